@@ -1,1 +1,61 @@
+#include <charconv>
+#include <cstdint>
 
+#include "myfunc/MyFunc.h"
+#include "myfunc/decimal_digits.h"
+
+namespace myfunc {
+
+namespace {
+
+int HexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::u16string BoolToStr01(bool b) { return b ? u"1" : u"0"; }
+
+int StrToIntZero(const std::u16string& s) {
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n && s[i] == u' ') ++i;
+  bool negative = false;
+  if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  bool hex = false;
+  if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < n && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i == n) return 0;  // no digit
+  // Accumulate the magnitude; anything beyond 32 bits is out of range (0), so the
+  // scan can stop there without reading the rest of a long text.
+  std::uint64_t value = 0;
+  const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
+  for (; i < n; ++i) {
+    const int digit = hex ? HexValue(s[i]) : (s[i] >= u'0' && s[i] <= u'9' ? s[i] - u'0' : -1);
+    if (digit < 0) return 0;
+    value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
+    if (value > limit) return 0;
+  }
+  // Hexadecimal is the 32-bit pattern ($FFFFFFFF is -1), then negated; both steps wrap.
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  if (negative) bits = 0u - bits;
+  return static_cast<int>(bits);
+}
+
+std::u16string IntToText(int n) {
+  char buf[16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, n);
+  std::u16string out;
+  detail::AppendAscii(out, buf, static_cast<std::size_t>(res.ptr - buf));
+  return out;
+}
+
+}  // namespace myfunc
