@@ -6,7 +6,7 @@ namespace myfunc {
 
 bool FileExistsSafe(const std::u16string& path) { return !path.empty() && platform::FileExists(path); }
 
-bool DeleteFileSafe(const std::u16string& path) { return !path.empty() && platform::DeleteFile(path); }
+bool DeleteFileSafe(const std::u16string& path) { return !path.empty() && platform::RemoveFile(path); }
 
 bool EscapePressed() { return platform::EscapeKeyDown(); }
 

@@ -15,7 +15,7 @@ std::filesystem::path ToPath(std::u16string_view path);
 bool FileExists(std::u16string_view path);
 
 // Deletes the file at path; false when nothing was deleted.
-bool DeleteFile(std::u16string_view path);
+bool RemoveFile(std::u16string_view path);
 
 // Reads the whole file into bytes; false (bytes emptied) when it cannot be read.
 bool ReadWholeFile(std::u16string_view path, std::string& bytes);

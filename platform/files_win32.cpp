@@ -1,1 +1,87 @@
+#include "platform/files.h"
+#include "platform/files_detail.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+NewFileResult WriteNewFile(const fs::path& path, std::string_view bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    bool taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    return taken ? NewFileResult::NameTaken : NewFileResult::Failed;
+  }
+  bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
+  ok = CloseHandle(file) && ok;
+  return ok ? NewFileResult::Written : NewFileResult::Failed;
+}
+
+bool MoveFileOver(const fs::path& from, const fs::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+}  // namespace detail
+
+// Windows would take a lone surrogate in a file name; it becomes U+FFFD as on
+// Linux, so that a name means the same file on both.
+fs::path ToPath(std::u16string_view path) {
+  std::wstring wide(path.size(), L'\0');
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    char16_t u = path[i];
+    bool pairStart = IsHighSurrogate(u) && i + 1 < path.size() && IsLowSurrogate(path[i + 1]);
+    bool pairEnd = IsLowSurrogate(u) && i > 0 && IsHighSurrogate(path[i - 1]);
+    bool lone = (IsHighSurrogate(u) || IsLowSurrogate(u)) && !pairStart && !pairEnd;
+    wide[i] = lone ? kReplacement : static_cast<wchar_t>(u);
+  }
+  return fs::path(wide);
+}
+
+std::u16string ExecutableFolder() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    DWORD size = static_cast<DWORD>(buffer.size());
+    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (length == 0) return {};
+    if (length < size) {
+      std::u16string path(buffer.begin(), buffer.begin() + length);
+      std::size_t slash = path.find_last_of(u"\\/");
+      return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash + 1);
+    }
+    if (buffer.size() >= 32768) return {};  // longer than any Windows path
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace platform

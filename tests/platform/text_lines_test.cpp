@@ -1,0 +1,67 @@
+#include "platform/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::TextEncoding;
+using platform::TextLineReader;
+
+std::vector<std::u16string> AllLines(std::string_view bytes) {
+  TextLineReader reader(bytes);
+  std::vector<std::u16string> lines;
+  std::u16string line = u"stale";
+  while (reader.Next(line)) lines.push_back(line);
+  EXPECT_TRUE(line.empty());
+  return lines;
+}
+
+struct LineCase {
+  std::string bytes;
+  TextEncoding encoding;
+  std::vector<std::u16string> lines;
+};
+
+TEST(TextLineReader, SplitsLinesAndDecodesEachEncoding) {
+  using namespace std::string_literals;
+  const LineCase cases[] = {
+      {"", TextEncoding::Legacy, {}},
+      {"\xEF\xBB\xBF", TextEncoding::Utf8, {}},
+      {"\xFF\xFE", TextEncoding::Utf16LE, {}},
+      {"a", TextEncoding::Legacy, {u"a"}},
+      {"a\r\nb", TextEncoding::Legacy, {u"a", u"b"}},
+      {"a\rb\nc\r\n", TextEncoding::Legacy, {u"a", u"b", u"c"}},
+      {"a\n\n", TextEncoding::Legacy, {u"a", u""}},
+      {"\n\r\r\n", TextEncoding::Legacy, {u"", u"", u""}},
+      {"a\n\rb", TextEncoding::Legacy, {u"a", u"", u"b"}},
+      {"\x93\xFA\x96\x7B\r\nx", TextEncoding::Legacy, {u"日本", u"x"}},
+      {"\xEF\xBB\xBF\xE6\x97\xA5\xE6\x9C\xAC 1\r\n2", TextEncoding::Utf8, {u"日本 1", u"2"}},
+      {"\xEF\xBB\xBF" "a\xFF" "b", TextEncoding::Utf8, {u"a\uFFFDb"}},
+      {"\xFF\xFE\xE5\x65\x2C\x67\r\0\n\0x\0"s, TextEncoding::Utf16LE, {u"日本", u"x"}},
+      {"\xFE\xFF\x65\xE5\x67\x2C\0\r\0x"s, TextEncoding::Utf16BE, {u"日本", u"x"}},
+      {"\xFF\xFE" "a\0b"s, TextEncoding::Utf16LE, {u"a\uFFFD"}},
+      {"\xFF\xFE" "a\0\n\0b"s, TextEncoding::Utf16LE, {u"a", u"\uFFFD"}},
+      {"\xFF\xFE\x3D\xD8\0\xDC"s, TextEncoding::Utf16LE, {u"\U0001F400"}},
+      // A line feed's low byte inside a UTF-16 unit is no break.
+      {"\xFF\xFE\x0A\x30\x0D\x30"s, TextEncoding::Utf16LE, {u"\u300A\u300D"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    EXPECT_EQ(TextLineReader(c.bytes).Encoding(), c.encoding);
+    EXPECT_EQ(AllLines(c.bytes), c.lines);
+  }
+}
+
+TEST(TextLineReader, LongLineIsOneLine) {
+  std::string bytes(5'000'000, 'x');
+  bytes += "\r\ny";
+  auto lines = AllLines(bytes);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 5'000'000u);
+  EXPECT_EQ(lines[1], u"y");
+}
+
+}  // namespace
