@@ -262,8 +262,14 @@ class TJGdata {
 
   // ---- reader internals ----
   void ReadTempLine(std::u16string_view s);
+  struct LineFields;  // one line split into fields, reused from line to line
+  struct HeaderRows;  // dispatch of the header, attribute and point keys
+  struct EntityRows;  // dispatch of the entity records, tried after HeaderRows
+  void ReadTempLine(std::u16string_view s, LineFields& fields);
 
   // ---- writer internals ----
+  // Appends one finished command line, taking its storage (SendMem without a copy).
+  void PushLine(std::u16string&& line);
 
  public:
   // ---- Drawing header ----

@@ -1,1 +1,272 @@
+#include <cmath>
+#include <vector>
 
+#include "gaibu/JwwGaibu.h"
+#include "gaibu/reader_fields.h"
+
+namespace gaibu {
+
+namespace {
+
+struct Corner {
+  double x, y;
+};
+
+// Corners within 1e-12 on both axes coincide: the host's solids repeat corners to
+// draw a triangle or a band as a four-corner solid.
+bool Coincide(Corner p, Corner q) {
+  return std::fabs(p.x - q.x) <= 1e-12 && std::fabs(p.y - q.y) <= 1e-12;
+}
+
+}  // namespace
+
+struct TJGdata::EntityRows::Rows {
+  using Fields = LineFields;
+
+  static Corner CornerAt(const Fields& f, int k) { return {f.F(2 * k - 1), f.F(2 * k)}; }
+
+  // Order entry, a new slot, the pending attributes: the same three steps for
+  // every entity the reader stores.
+  template <class T>
+  static T& Add(TJGdata& g, int kind, std::vector<T>& table, int& count) {
+    g.SetEntNo(kind, count);
+    table.emplace_back();
+    count = static_cast<int>(table.size());
+    g.SetEntAttr(table.back().att);
+    return table.back();
+  }
+  static void EndEntity(TJGdata& g) {
+    g.w_Attr = g.w_IPNo = 0;
+    g.w_CrvFl = g.w_DimFl = false;
+  }
+
+  static void Circle(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntCirc, g.EntCirc, g.EntCircN);
+    e.cx = f.F(1);
+    e.cy = f.F(2);
+    e.cr = f.F(3);
+    EndEntity(g);
+  }
+  static void Arc(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntArc, g.EntArc, g.EntArcN);
+    e.cx = f.F(1);
+    e.cy = f.F(2);
+    e.cr = f.F(3);
+    e.sa = f.F(4);
+    e.ea = f.F(5);
+    e.he = f.F(6);
+    e.ka = f.F(7);
+    EndEntity(g);
+  }
+
+  // A style 1..10 brings its sizes and colour from the host's style table; any other
+  // number means the free-size style of the last "cn" line.
+  static void FillText(const TJGdata& g, TJwwEntText& t, int no, const Fields& f) {
+    t.no = no;
+    t.cc = g.w_Mbs;
+    t.cn = g.w_Mjs;
+    if (t.cn >= 1 && t.cn <= 10) {
+      const TJwwMojisyu& m = g.Mojisyu[t.cn];
+      t.mw = m.MjsW;
+      t.mh = m.MjsH;
+      t.md = m.MjsD;
+      t.att.Col = m.MjsC;
+    } else {
+      t.mw = g.w_MjsW;
+      t.mh = g.w_MjsH;
+      t.md = g.w_MjsD;
+      t.att.Col = g.w_MjsC;
+    }
+    t.x1 = f.F(1);
+    t.y1 = f.F(2);
+    t.x2 = f.F(3);
+    t.y2 = f.F(4);
+    t.fo = g.w_Font;
+    t.st = f.Field(5);
+  }
+  template <int No>
+  static void Text(TJGdata& g, const Fields& f) {
+    if (No == 2 && g.w_DimFl) return Dim(g, f);
+    auto& e = Add(g, kEntText, g.EntText, g.EntTextN);
+    FillText(g, e, No, f);
+    EndEntity(g);
+  }
+  // The "cs" text that completes a pending dimension, with the line kept since "msg".
+  static void Dim(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntDim, g.EntDim, g.EntDimN);
+    e.lin = g.EntSunLine;
+    e.lin.CrvNo = 0;
+    g.SetEntAttr(e.txt.att);
+    FillText(g, e.txt, 2, f);
+    EndEntity(g);
+  }
+
+  static void Point(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntPnt, g.EntPnt, g.EntPntN);
+    e.att.Col = g.w_PtCol;
+    e.px = f.F(1);
+    e.py = f.F(2);
+    EndEntity(g);
+  }
+  static void Mark(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntMark, g.EntMark, g.EntMarkN);
+    e.att.Col = g.w_PtCol;
+    e.px = f.F(1);
+    e.py = f.F(2);
+    e.bai = f.F(3);
+    e.ang = f.F(4);
+    e.cod = f.I(5);
+    EndEntity(g);
+  }
+  static void Block(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntBlk, g.EntBlk, g.EntBlkN);
+    e.px = f.F(1);
+    e.py = f.F(2);
+    e.nam = f.Field(3);
+    EndEntity(g);
+  }
+
+  static void Solid2(TJGdata& g, Corner p1, Corner p2) {
+    auto& e = Add(g, kEntSld2, g.EntSld2, g.EntSld2N);
+    e.Color = g.w_SlCol;
+    e.x1 = p1.x, e.y1 = p1.y, e.x2 = p2.x, e.y2 = p2.y;
+  }
+  static void Solid3(TJGdata& g, Corner p1, Corner p2, Corner p3) {
+    auto& e = Add(g, kEntSld3, g.EntSld3, g.EntSld3N);
+    e.Color = g.w_SlCol;
+    e.x1 = p1.x, e.y1 = p1.y, e.x2 = p2.x, e.y2 = p2.y, e.x3 = p3.x, e.y3 = p3.y;
+  }
+  static void Solid4(TJGdata& g, Corner p1, Corner p2, Corner p3, Corner p4) {
+    auto& e = Add(g, kEntSld4, g.EntSld4, g.EntSld4N);
+    e.Color = g.w_SlCol;
+    e.x1 = p1.x, e.y1 = p1.y, e.x2 = p2.x, e.y2 = p2.y;
+    e.x3 = p3.x, e.y3 = p3.y, e.x4 = p4.x, e.y4 = p4.y;
+  }
+  static void SolidOf2(TJGdata& g, const Fields& f) {
+    Solid2(g, CornerAt(f, 1), CornerAt(f, 2));
+    EndEntity(g);
+  }
+  static void SolidOf3(TJGdata& g, const Fields& f) {
+    Corner p1 = CornerAt(f, 1), p2 = CornerAt(f, 2), p3 = CornerAt(f, 3);
+    if (Coincide(p1, p2)) {
+      Solid2(g, p1, p3);
+    } else if (Coincide(p2, p3)) {
+      Solid2(g, p1, p2);
+    } else {
+      Solid3(g, p1, p2, p3);
+    }
+    EndEntity(g);
+  }
+  static void SolidOf4(TJGdata& g, const Fields& f) {
+    Corner p1 = CornerAt(f, 1), p2 = CornerAt(f, 2), p3 = CornerAt(f, 3), p4 = CornerAt(f, 4);
+    bool c12 = Coincide(p1, p2), c23 = Coincide(p2, p3), c34 = Coincide(p3, p4);
+    if (c12 && Coincide(p1, p3)) {
+      Solid2(g, p1, p4);
+    } else if (c23 && Coincide(p2, p4)) {
+      Solid2(g, p1, p2);
+    } else if (c12 && c34) {
+      Solid2(g, p1, p3);
+    } else if (Coincide(p4, p1) || Coincide(p4, p2) || c34) {
+      Solid3(g, p1, p2, p3);
+    } else if (Coincide(p3, p1) || c23) {
+      Solid3(g, p1, p2, p4);
+    } else if (c12) {
+      Solid3(g, p1, p3, p4);
+    } else {
+      Solid4(g, p1, p2, p3, p4);
+    }
+    EndEntity(g);
+  }
+
+  template <class T>
+  static void FillSector(const TJGdata& g, T& e, const Fields& f) {
+    e.Color = g.w_SlCol;
+    e.cx = f.F(1);
+    e.cy = f.F(2);
+    e.cr = f.F(3);
+    e.he = f.F(4);
+    e.ka = f.F(5);
+    e.sa = f.F(6);
+    e.da = f.F(7);
+  }
+  static void SolidC(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntSldC, g.EntSldC, g.EntSldCN);
+    FillSector(g, e, f);
+    e.fl = f.I(8);
+    EndEntity(g);
+  }
+  static void SolidE(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntSldE, g.EntSldE, g.EntSldEN);
+    FillSector(g, e, f);
+    e.fl = f.I(8);
+    EndEntity(g);
+  }
+  static void SolidO(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntSldO, g.EntSldO, g.EntSldON);
+    FillSector(g, e, f);
+    e.ri = f.F(8);
+    EndEntity(g);
+  }
+  static void SolidG(TJGdata& g, const Fields& f) {
+    auto& e = Add(g, kEntSldG, g.EntSldG, g.EntSldGN);
+    FillSector(g, e, f);
+    e.ri = f.F(8);
+    EndEntity(g);
+  }
+
+  static void FillLine(TJwwEntLine& l, const Fields& f) {
+    l.x1 = f.F(0);
+    l.y1 = f.F(1);
+    l.x2 = f.F(2);
+    l.y2 = f.F(3);
+  }
+  // Four numbers: a line, or, while a dimension is pending, its dimension line (kept
+  // until the "cs" text; a later one replaces it). Polyline and dimension state stay.
+  static void Line(TJGdata& g, const Fields& f) {
+    if (g.w_DimFl) {
+      g.SetEntAttr(g.EntSunLine.att);
+      g.EntSunLine.CrvNo = 0;
+      FillLine(g.EntSunLine, f);
+    } else {
+      auto& e = Add(g, kEntLine, g.EntLine, g.EntLineN);
+      e.CrvNo = g.w_CrvFl ? g.w_CrvNo : 0;
+      FillLine(e, f);
+    }
+    g.w_Attr = g.w_IPNo = 0;
+  }
+
+  using Row = ReadRow<Fields>;
+  static constexpr KeyTest kExact = KeyTest::Exact;
+
+  static constexpr Row kRows[] = {
+      {u"ci", kExact, 4, 4, Circle},
+      {u"ci", kExact, 8, kAnyN, Arc},
+      {u"ch", kExact, 6, kAnyN, Text<0>},
+      {u"cv", kExact, 6, kAnyN, Text<1>},
+      {u"cs", kExact, 6, kAnyN, Text<2>},
+      {u"cr", kExact, 6, kAnyN, Text<3>},
+      {u"co", kExact, 6, kAnyN, Text<4>},
+      {u"cp", kExact, 6, kAnyN, Text<5>},
+      {u"ct", kExact, 6, kAnyN, Text<6>},
+      {u"ck", kExact, 6, kAnyN, Text<7>},
+      {u"cz", kExact, 6, kAnyN, Text<8>},
+      {u"c2", kExact, 6, kAnyN, Text<9>},
+      {u"pt", kExact, 3, 3, Point},
+      {u"pt", kExact, 6, kAnyN, Mark},
+      {u"BL", kExact, 4, kAnyN, Block},
+      {u"sl", kExact, 5, 5, SolidOf2},
+      {u"sl", kExact, 7, 7, SolidOf3},
+      {u"sl", kExact, 9, kAnyN, SolidOf4},
+      {u"sc", kExact, 9, kAnyN, SolidC},
+      {u"se", kExact, 9, kAnyN, SolidE},
+      {u"so", kExact, 9, kAnyN, SolidO},
+      {u"sg", kExact, 9, kAnyN, SolidG},
+      {u"", KeyTest::Any, 4, 4, Line},
+  };
+};
+
+void TJGdata::EntityRows::Apply(TJGdata& g, const LineFields& f) {
+  ApplyFirstRow(Rows::kRows, g, f);
+}
+
+}  // namespace gaibu

@@ -1,5 +1,8 @@
 #include "platform/text_lines.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/codepage.h"
 
 namespace platform {
@@ -25,8 +28,8 @@ std::size_t MarkLength(TextEncoding e) {
   return 0;
 }
 
-// Where the line starting at pos ends (the index of its CR or LF, or size), and
-// where the next line starts. Works on bytes or on UTF-16 code units alike.
+// Where the line of code units starting at pos ends (the index of its CR or LF, or
+// size), and where the next line starts.
 template <class UnitAt>
 void FindBreak(std::size_t pos, std::size_t size, UnitAt unitAt, std::size_t& end,
                std::size_t& next) {
@@ -39,15 +42,25 @@ void FindBreak(std::size_t pos, std::size_t size, UnitAt unitAt, std::size_t& en
   }
 }
 
-// Widens a pure ASCII line in place of a decoder call: the common case in host files.
+// Widens a pure ASCII line in place of a decoder call: the common case in host
+// files. Two simple loops, which the compiler vectorizes.
 bool WidenAscii(std::string_view bytes, std::u16string& line) {
+  unsigned char high = 0;
+  for (char c : bytes) high |= static_cast<unsigned char>(c);
+  if (high >= 0x80) return false;
   line.resize(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80) return false;
-    line[i] = b;
-  }
+  for (std::size_t i = 0; i < bytes.size(); ++i) line[i] = static_cast<unsigned char>(bytes[i]);
   return true;
+}
+
+// The next c at or after pos, remembered in `cached` so that every byte is searched
+// once however the CRs and LFs of a file are spread (memchr, so it is fast).
+std::size_t NextByte(std::string_view bytes, std::size_t pos, char c, std::size_t& cached) {
+  if (cached != TextLineReader::kUnknown && cached >= pos) return cached;
+  const void* hit = std::memchr(bytes.data() + pos, c, bytes.size() - pos);
+  cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data())
+               : bytes.size();
+  return cached;
 }
 
 }  // namespace
@@ -75,8 +88,10 @@ bool TextLineReader::Next(std::u16string& line) {
 // character, so the lines can be cut on bytes before decoding.
 bool TextLineReader::NextBytes(std::u16string& line) {
   if (pos_ >= bytes_.size()) return false;
-  std::size_t end = 0, next = 0;
-  FindBreak(pos_, bytes_.size(), [this](std::size_t i) { return bytes_[i]; }, end, next);
+  std::size_t end = std::min(NextByte(bytes_, pos_, '\r', nextCr_),
+                             NextByte(bytes_, pos_, '\n', nextLf_));
+  std::size_t next = end;
+  if (next < bytes_.size()) next += bytes_.substr(next, 2) == "\r\n" ? 2 : 1;
   std::string_view raw = bytes_.substr(pos_, end - pos_);
   pos_ = next;
   if (WidenAscii(raw, line)) return true;

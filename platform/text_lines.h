@@ -26,6 +26,8 @@ class TextLineReader {
 
   TextEncoding Encoding() const { return encoding_; }
 
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+
   // Decodes the next line into line (its old content replaced, its capacity reused).
   // False, with line emptied, when no line is left.
   bool Next(std::u16string& line);
@@ -37,6 +39,8 @@ class TextLineReader {
   std::string_view bytes_;
   std::size_t pos_ = 0;
   TextEncoding encoding_ = TextEncoding::Legacy;
+  std::size_t nextCr_ = kUnknown;  // where the next CR, LF lies (bytes_.size(): none)
+  std::size_t nextLf_ = kUnknown;
 };
 
 }  // namespace platform

@@ -1,1 +1,420 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gaibu/JwwGaibu.h"
+#include "gaibu/peer.h"
+
+namespace gaibu {
+namespace {
+
+using P = TJGdataPeer;
+
+void ReadLines(TJGdata& g, std::initializer_list<std::u16string_view> lines) {
+  for (auto line : lines) P::ReadTempLine(g, line);
+}
+
+struct RowCase {
+  const char* name;
+  std::vector<std::u16string> lines;
+  std::function<void(TJGdata&)> check;
+};
+
+void RunCases(const std::vector<RowCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata g;
+    for (const auto& line : c.lines) P::ReadTempLine(g, line);
+    c.check(g);
+  }
+}
+
+std::u16string Numbers(int from, int to) {
+  std::u16string s;
+  for (int k = from; k <= to; ++k) {
+    std::string digits = std::to_string(k);
+    s += u' ';
+    s.append(digits.begin(), digits.end());
+  }
+  return s;
+}
+
+TEST(ReaderSplit, BlanksQuotesAndFieldCount) {
+  RunCases({
+      {"path with blanks kept after '='", {u"file=C:\\jw data\\a b.jww"},
+       [](TJGdata& g) { EXPECT_EQ(g.ZumenFile, u"C:\\jw data\\a b.jww"); }},
+      {"leading and repeated blanks", {u"  hk   1.5"},
+       [](TJGdata& g) { EXPECT_EQ(g.Jikukaku, 1.5); }},
+      {"tab separates", {u"hk\t2.5"}, [](TJGdata& g) { EXPECT_EQ(g.Jikukaku, 2.5); }},
+      {"trailing blank adds an empty field", {u"hk 1.5 "},
+       [](TJGdata& g) { EXPECT_EQ(g.Jikukaku, 1.5); }},
+      {"extra values ignored", {u"hk 3 4 5"}, [](TJGdata& g) { EXPECT_EQ(g.Jikukaku, 3); }},
+      {"control characters dropped", {u"h\x01k 2\x7"},
+       [](TJGdata& g) { EXPECT_EQ(g.Jikukaku, 2); }},
+      {"blanks only, lone quote, empty", {u" \t ", u"\"", u""},
+       [](TJGdata& g) { EXPECT_EQ(g.EntN, 0); }},
+      // "hp1 5" has N = 2, but one trailing blank makes N = 3 and y the empty field.
+      {"trailing blank counts in N", {u"hp1 5 "},
+       [](TJGdata& g) {
+         EXPECT_TRUE(g.IPoints[1].flg);
+         EXPECT_EQ(g.IPoints[1].x, 5);
+         EXPECT_EQ(g.IPoints[1].y, 0);
+       }},
+      {"quote mode ends once: blanks stay, tabs go", {u"ch 0 0 1 0 \"a  b\tc \"d\""},
+       [](TJGdata& g) {
+         ASSERT_EQ(g.EntTextN, 1);
+         EXPECT_EQ(g.EntText[0].st, u"a  bc \"d\"");
+       }},
+      {"'=' ends quote mode and stays", {u"ch 0 0 1 0 x=y  z"},
+       [](TJGdata& g) {
+         ASSERT_EQ(g.EntTextN, 1);
+         EXPECT_EQ(g.EntText[0].st, u"x=y  z");
+       }},
+      {"surrogate pair kept whole", {u"ch 0 0 1 0 \"\U0001F600 𠮷"},
+       [](TJGdata& g) {
+         ASSERT_EQ(g.EntTextN, 1);
+         EXPECT_EQ(g.EntText[0].st, u"\U0001F600 𠮷");
+       }},
+      // Fields past the 400th are dropped and N is 400: the name joins fields 1..399.
+      {"fields beyond 400 dropped", {u"lgn" + Numbers(1, 450)},
+       [](TJGdata& g) { EXPECT_EQ(g.LGrpName[0], Numbers(1, 399)); }},
+  });
+}
+
+TEST(ReaderHeader, HeaderKeys) {
+  RunCases({
+      {"hs with 16 values", {u"hs" + Numbers(2, 17)},
+       [](TJGdata& g) {
+         for (int k = 0; k < 16; ++k) EXPECT_EQ(g.LGrpScale[k], k + 2);
+       }},
+      {"hs with 15 values falls through", {u"hs" + Numbers(2, 16)},
+       [](TJGdata& g) { EXPECT_EQ(g.LGrpScale[0], 1.0); }},
+      {"hs with 3 values is a line", {u"hs 1 2 3"},
+       [](TJGdata& g) {
+         ASSERT_EQ(g.EntLineN, 1);
+         EXPECT_EQ(g.EntLine[0].x1, 0);
+         EXPECT_EQ(g.EntLine[0].y2, 3);
+       }},
+      {"hzs", {u"hzs 420 297.5"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.ZumenXsize, 420);
+         EXPECT_EQ(g.ZumenYsize, 297.5);
+       }},
+      {"text styles", {u"hcw" + Numbers(1, 10), u"hch" + Numbers(11, 20),
+                       u"hcd" + Numbers(21, 30), u"hcc" + Numbers(31, 40)},
+       [](TJGdata& g) {
+         for (int k = 1; k <= 10; ++k) {
+           EXPECT_EQ(g.Mojisyu[k].MjsW, k);
+           EXPECT_EQ(g.Mojisyu[k].MjsH, k + 10);
+           EXPECT_EQ(g.Mojisyu[k].MjsD, k + 20);
+           EXPECT_EQ(g.Mojisyu[k].MjsC, k + 30);
+         }
+       }},
+      {"text styles need ten values", {u"hcw" + Numbers(1, 9)},
+       [](TJGdata& g) { EXPECT_EQ(g.Mojisyu[1].MjsW, 3); }},
+      {"bz", {u"bz"}, [](TJGdata& g) { EXPECT_TRUE(g.Zusun); }},
+      {"hn", {u"hn -1 -2 3 4"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.AreaX1, -1);
+         EXPECT_EQ(g.AreaY1, -2);
+         EXPECT_EQ(g.AreaX2, 3);
+         EXPECT_EQ(g.AreaY2, 4);
+       }},
+      {"hn with three values is a line", {u"hn 1 2 3"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.AreaX1, 0);
+         ASSERT_EQ(g.EntLineN, 1);
+         EXPECT_EQ(g.EntLine[0].y1, 1);
+       }},
+      {"hrgb", {u"hrgb" + Numbers(1, 8)},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.RGB[0], 1);
+         EXPECT_EQ(g.RGB[7], 8);
+         EXPECT_EQ(g.RGB[8], 0);
+       }},
+      {"hrgb needs eight values", {u"hrgb" + Numbers(1, 7)},
+       [](TJGdata& g) { EXPECT_EQ(g.RGB[0], 0); }},
+      {"hrgb beyond 356 values dropped", {u"hrgb" + Numbers(1, 399)},
+       [](TJGdata& g) { EXPECT_EQ(g.RGB[355], 356); }},
+      {"keys are case-sensitive", {u"HK 2", u"Bz"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.Jikukaku, 0);
+         EXPECT_FALSE(g.Zusun);
+       }},
+  });
+}
+
+TEST(ReaderAttributes, LayerGroupsAndLayers) {
+  RunCases({
+      {"first lg sets current, later only pending", {u"lgA 2", u"lg3"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.CurLGrp, 10);
+         EXPECT_EQ(P::w_LGrp(g), 3);
+         EXPECT_EQ(g.LGrpStat[10], 2);
+         EXPECT_FALSE(P::w_FlgLGrp(g));
+       }},
+      {"lgZ is group 0", {u"lgZ 4"},
+       [](TJGdata& g) {
+         EXPECT_EQ(P::w_LGrp(g), 0);
+         EXPECT_EQ(g.LGrpStat[0], 4);
+       }},
+      {"lg alone is group 0", {u"lg5", u"lg"}, [](TJGdata& g) { EXPECT_EQ(P::w_LGrp(g), 0); }},
+      {"lower-case hex digit; only one character read", {u"lgf", u"ly12"},
+       [](TJGdata& g) {
+         EXPECT_EQ(P::w_LGrp(g), 15);
+         EXPECT_EQ(P::w_Lay(g), 1);
+       }},
+      {"ly state in its group", {u"lg2", u"ly5 7", u"ly6"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.LayStat[2 * 16 + 5], 7);
+         EXPECT_EQ(g.CurLay, 5);
+         EXPECT_EQ(P::w_Lay(g), 6);
+       }},
+      {"names join fields by one blank", {u"lg2", u"lgn 壁  と柱", u"ly3", u"lyn寸法 線"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.LGrpName[2], u" 壁 と柱");
+         EXPECT_EQ(g.LayName[2 * 16 + 3], u"寸法 線");
+       }},
+      {"lgn is no layer group line", {u"lgn5"},
+       [](TJGdata& g) {
+         EXPECT_TRUE(P::w_FlgLGrp(g));
+         EXPECT_EQ(g.LGrpName[0], u"5");
+       }},
+      {"attribute lines end a polyline group", {u"pl", u"ly1"},
+       [](TJGdata& g) { EXPECT_FALSE(P::w_CrvFl(g)); }},
+  });
+}
+
+TEST(ReaderAttributes, ColourTypeWidthAndText) {
+  RunCases({
+      {"lc10 with solid colour", {u"lc10 255"},
+       [](TJGdata& g) {
+         EXPECT_EQ(P::w_Col(g), 10);
+         EXPECT_EQ(P::w_SlCol(g), 255);
+         EXPECT_EQ(g.CurCol, 10);
+       }},
+      {"lc10 alone keeps solid colour", {u"lc10 255", u"lc10"},
+       [](TJGdata& g) { EXPECT_EQ(P::w_SlCol(g), 255); }},
+      {"solid colour only for colour 10", {u"lc3 255"},
+       [](TJGdata& g) { EXPECT_EQ(P::w_SlCol(g), 0); }},
+      {"first lt and lw current", {u"lt3", u"lt4", u"lw2", u"lw5"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.CurLtp, 3);
+         EXPECT_EQ(P::w_Ltp(g), 4);
+         EXPECT_EQ(g.CurWid, 2);
+         EXPECT_EQ(P::w_Wid(g), 5);
+         EXPECT_TRUE(g.WidF);
+       }},
+      {"font in the writer's form keeps blanks", {u"cn\"$ＭＳ ゴシック", u"cn\"$Arial"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.CurFont, u"ＭＳ ゴシック");
+         EXPECT_EQ(P::w_Font(g), u"Arial");
+         EXPECT_EQ(P::w_Mjs(g), 1);
+         EXPECT_TRUE(P::w_FlgMjs(g));
+       }},
+      {"font without the quote cut at the blank", {u"cn$ＭＳ ゴシック"},
+       [](TJGdata& g) { EXPECT_EQ(P::w_Font(g), u"ＭＳ"); }},
+      {"first cn0 sets the current free style", {u"cn0 2.5 2.5 0.5 3"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.CurMjs, 0);
+         EXPECT_EQ(g.CurMjsW, 2.5);
+         EXPECT_EQ(g.CurMjsD, 0.5);
+         EXPECT_EQ(g.CurMjsC, 3);
+         EXPECT_EQ(P::w_MjsH(g), 2.5);
+         EXPECT_EQ(P::w_MjsC(g), 3);
+       }},
+      {"cn0 with too few sizes keeps both free styles", {u"cn0 2.5"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.CurMjs, 0);
+         EXPECT_EQ(g.CurMjsW, 2);
+         EXPECT_EQ(P::w_MjsW(g), 2);
+       }},
+      {"later cn0 changes only the pending free style", {u"cn5", u"cn0 4 5 6 7"},
+       [](TJGdata& g) {
+         EXPECT_EQ(g.CurMjs, 5);
+         EXPECT_EQ(g.CurMjsW, 2);
+         EXPECT_EQ(P::w_Mjs(g), 0);
+         EXPECT_EQ(P::w_MjsW(g), 4);
+       }},
+      {"cc in range", {u"cc8"}, [](TJGdata& g) { EXPECT_EQ(P::w_Mbs(g), 8); }},
+      {"cc out of range or missing", {u"cc5", u"cc9"},
+       [](TJGdata& g) { EXPECT_EQ(P::w_Mbs(g), 0); }},
+      {"cc alone", {u"cc5", u"cc"}, [](TJGdata& g) { EXPECT_EQ(P::w_Mbs(g), 0); }},
+      {"pn", {u"pl", u"pn7"},
+       [](TJGdata& g) {
+         EXPECT_EQ(P::w_PtCol(g), 7);
+         EXPECT_FALSE(P::w_CrvFl(g));
+       }},
+  });
+}
+
+TEST(ReaderAttributes, MarkersAndBits) {
+  RunCases({
+      {"z1 twice", {u"z1", u"z1"}, [](TJGdata& g) { EXPECT_EQ(P::w_Attr(g), 1); }},
+      {"z1 and z3", {u"z1", u"z3"}, [](TJGdata& g) { EXPECT_EQ(P::w_Attr(g), 5); }},
+      {"z5 exact only", {u"z5", u"z55"}, [](TJGdata& g) { EXPECT_EQ(P::w_Attr(g), 16); }},
+      {"pl opens a group", {u"pl", u"pl"},
+       [](TJGdata& g) {
+         EXPECT_EQ(P::w_CrvNo(g), 2);
+         EXPECT_TRUE(P::w_CrvFl(g));
+       }},
+      {"pl ends a pending dimension", {u"msg", u"pl"},
+       [](TJGdata& g) { EXPECT_FALSE(P::w_DimFl(g)); }},
+      {"msg ends the group", {u"pl", u"msg"},
+       [](TJGdata& g) {
+         EXPECT_TRUE(P::w_DimFl(g));
+         EXPECT_FALSE(P::w_CrvFl(g));
+       }},
+      {"# ends both", {u"msg", u"#"}, [](TJGdata& g) { EXPECT_FALSE(P::w_DimFl(g)); }},
+      {"z, hp, hhp keep the group and the dimension", {u"pl", u"z2", u"hp1 0 0", u"hhp1"},
+       [](TJGdata& g) { EXPECT_TRUE(P::w_CrvFl(g)); }},
+  });
+}
+
+TEST(ReaderPoints, IndicatedPoints) {
+  struct Case {
+    std::u16string line;
+    int index;  // 0: nothing stored
+    int sta;
+  };
+  const Case cases[] = {
+      {u"hp1 10 20", 1, 0},     {u"hp2ln 10 20", 2, 2}, {u"hp3- 10 20", 3, 1},
+      {u"hp4ci 10 20", 4, 3},   {u"hp5ch 10 20", 5, 4}, {u"hp99 10 20", 99, 0},
+      {u"hp6ci- 10 20", 6, 3},  // "ci" wins over "-", cutting the number at "ci"
+      {u"hp100 10 20", 0, 0},   {u"hp0 10 20", 0, 0},   {u"hp1 10", 0, 0},
+      {u"hp7-ln 10 20", 0, 0},  // cut at "ln", the number text "7-" is no number
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
+    TJGdata g;
+    P::ReadTempLine(g, c.line);
+    int stored = 0;
+    for (int k = 0; k < 100; ++k) stored += g.IPoints[k].flg;
+    EXPECT_EQ(g.IPointN, c.index ? 1 : 0);
+    EXPECT_EQ(stored, c.index ? 1 : 0);
+    if (c.index == 0) continue;
+    const TJwwIndPoint& p = g.IPoints[c.index];
+    EXPECT_TRUE(p.flg);
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 20);
+    EXPECT_EQ(p.sta, c.sta);
+  }
+}
+
+TEST(ReaderPoints, RepeatedPointKeepsLastAndCountsTwice) {
+  TJGdata g;
+  ReadLines(g, {u"hp2 1 1", u"hp2 3 4"});
+  EXPECT_EQ(g.IPointN, 2);
+  EXPECT_EQ(g.IPoints[2].x, 3);
+  EXPECT_EQ(g.IPoints[2].y, 4);
+}
+
+TEST(ReaderPoints, PointNumberForNextEntity) {
+  const std::pair<std::u16string, int> cases[] = {
+      {u"hhp3ci", 3}, {u"hhp12", 12}, {u"hhp2ln", 2}, {u"hhp-5", -5}, {u"hhp", 0}, {u"hhp4chln", 4},
+  };
+  for (const auto& [line, ipno] : cases) {
+    TJGdata g;
+    P::ReadTempLine(g, line);
+    EXPECT_EQ(P::w_IPNo(g), ipno) << std::string(line.begin(), line.end());
+  }
+}
+
+std::u16string WriteTemp(const std::string& name, const std::string& bytes) {
+  std::string path = testing::TempDir() + "k482_reader_" + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return std::u16string(path.begin(), path.end());
+}
+
+std::string Utf16(std::u16string_view s, bool big) {
+  std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t c : s) {
+    char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+    out += big ? hi : lo;
+    out += big ? lo : hi;
+  }
+  return out;
+}
+
+// The same lines with mixed line ends in every encoding give the same state.
+constexpr std::u16string_view kJapanese =
+    u"cn\"$ＭＳ 明朝\r\nhp1 1 2\rch 0 0 1 0 \"日本語 テキスト\nlgn平面図";
+
+void ExpectJapaneseRead(const TJGdata& g) {
+  EXPECT_EQ(g.CurFont, u"ＭＳ 明朝");
+  EXPECT_TRUE(g.IPoints[1].flg);
+  ASSERT_EQ(g.EntTextN, 1);
+  EXPECT_EQ(g.EntText[0].st, u"日本語 テキスト");
+  EXPECT_EQ(g.LGrpName[0], u"平面図");
+}
+
+TEST(ReaderFile, Utf8WithMark) {
+  std::string bytes =
+      "\xEF\xBB\xBF" "cn\"$\xEF\xBC\xAD\xEF\xBC\xB3 \xE6\x98\x8E\xE6\x9C\x9D\r\nhp1 1 2\r"
+      "ch 0 0 1 0 \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E "
+      "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88\nlgn\xE5\xB9\xB3\xE9\x9D\xA2\xE5\x9B\xB3";
+  TJGdata g;
+  EXPECT_FALSE(g.OpenTempFile(WriteTemp("utf8.txt", bytes)));
+  EXPECT_TRUE(g.MojiCode);
+  ExpectJapaneseRead(g);
+}
+
+TEST(ReaderFile, Utf16LittleEndian) {
+  TJGdata g;
+  g.OpenTempFile(WriteTemp("utf16le.txt", Utf16(kJapanese, false)));
+  EXPECT_FALSE(g.MojiCode);
+  ExpectJapaneseRead(g);
+}
+
+TEST(ReaderFile, Utf16BigEndian) {
+  TJGdata g;
+  g.OpenTempFile(WriteTemp("utf16be.txt", Utf16(kJapanese, true)));
+  EXPECT_FALSE(g.MojiCode);
+  ExpectJapaneseRead(g);
+}
+
+TEST(ReaderFile, LegacyCodePage) {
+  // The same text in code page 932 (Shift_JIS), no mark.
+  std::string bytes =
+      "cn\"$\x82\x6c\x82\x72 \x96\xbe\x92\xa9\r\nhp1 1 2\r"
+      "ch 0 0 1 0 \"\x93\xfa\x96\x7b\x8c\xea \x83\x65\x83\x4c\x83\x58\x83\x67\n"
+      "lgn\x95\xbd\x96\xca\x90\x7d";
+  TJGdata g;
+  g.OpenTempFile(WriteTemp("cp932.txt", bytes));
+  EXPECT_FALSE(g.MojiCode);
+  ExpectJapaneseRead(g);
+}
+
+TEST(ReaderFile, MissingFileKeepsInitialState) {
+  for (std::u16string name : {std::u16string(), WriteTemp("x", "") + u"-missing"}) {
+    TJGdata g;
+    g.MojiCode = true;
+    EXPECT_FALSE(g.OpenTempFile(name));
+    EXPECT_FALSE(g.MojiCode);
+    EXPECT_EQ(g.ZumenXsize, 1189);
+    EXPECT_EQ(P::w_Font(g), u"<ＭＳ ゴシック>");
+  }
+}
+
+TEST(ReaderFile, BundledSample) {
+  TJGdata g;
+  std::string path = K482_TEST_DATA "/../../examples/host-folder/JWC_TEMP.TXT";
+  g.OpenTempFile(std::u16string(path.begin(), path.end()));
+  EXPECT_TRUE(g.MojiCode);
+  EXPECT_EQ(g.IPointN, 4);
+  EXPECT_EQ(g.IPoints[3].sta, 2);
+  EXPECT_EQ(g.ZumenFile, u"C:\\jww\\作業\\木造 住宅 平面図.jww");
+  EXPECT_EQ(g.CurFont, u"ＭＳ ゴシック");
+  EXPECT_EQ(g.CurLay, 8);
+  EXPECT_EQ(g.CurMjs, 3);
+  EXPECT_EQ(g.LGrpScale[2], 50);
+  EXPECT_EQ(g.EntN, 15);
+  EXPECT_EQ(g.EntDimN, 1);
+}
+
+}  // namespace
+}  // namespace gaibu

@@ -64,4 +64,16 @@ TEST(TextLineReader, LongLineIsOneLine) {
   EXPECT_EQ(lines[1], u"y");
 }
 
+// Lone CRs far from any LF: each byte must be searched once, or this never ends.
+TEST(TextLineReader, ManyLinesWithLoneCarriageReturns) {
+  std::string bytes;
+  for (int i = 0; i < 300'000; ++i) bytes += "ab\r";
+  bytes += "\n";
+  TextLineReader reader(bytes);
+  std::u16string line;
+  int count = 0;
+  while (reader.Next(line)) count += line == u"ab";
+  EXPECT_EQ(count, 300'000);
+}
+
 }  // namespace
