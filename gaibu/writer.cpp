@@ -1,1 +1,123 @@
+// The output buffer of command lines and its storage as the host's exchange file.
+#include <algorithm>
+#include <new>
+#include <string>
+#include <string_view>
 
+#include "gaibu/JwwGaibu.h"
+#include "myfunc/MyFunc.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+
+namespace gaibu {
+
+namespace {
+
+// The font the writer assumes the host has in force before any font line.
+const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Lines are converted in batches of about this many code units: few calls into the
+// code-page converter, yet no second copy of a large buffer in UTF-16.
+constexpr std::size_t kBatchUnits = 1 << 16;
+
+void AppendEncoded(std::string& out, std::u16string_view text, bool utf8) {
+  out += utf8 ? platform::Utf16ToUtf8(text) : platform::Utf16ToLegacy(text);
+}
+
+// Number of buffered lines to store; the public count and the array may disagree
+// when a caller changed one of them, and only lines that exist are stored.
+std::size_t LinesInUse(int memN, std::size_t size) {
+  if (memN <= 0) return 0;
+  return std::min(static_cast<std::size_t>(memN), size);
+}
+
+// The whole file as bytes: every line followed by CR LF, "hq" alone when nothing
+// is buffered. Batches end after a CR LF, so no surrogate pair is ever split.
+std::string EncodeLines(const std::vector<std::u16string>& lines, std::size_t n, bool utf8) {
+  std::string out;
+  // Exact for ASCII lines, the common case; other text grows the buffer once or twice.
+  std::size_t units = kUtf8Mark.size() + 4;
+  for (std::size_t i = 0; i < n; ++i) units += lines[i].size() + 2;
+  out.reserve(units);
+  if (utf8) out += kUtf8Mark;
+  if (n == 0) {
+    AppendEncoded(out, u"hq\r\n", utf8);
+    return out;
+  }
+  std::u16string batch;
+  batch.reserve(kBatchUnits + 256);
+  for (std::size_t i = 0; i < n; ++i) {
+    batch += lines[i];
+    batch += u"\r\n";
+    if (batch.size() >= kBatchUnits) {
+      AppendEncoded(out, batch, utf8);
+      batch.clear();
+    }
+  }
+  AppendEncoded(out, batch, utf8);
+  return out;
+}
+
+}  // namespace
+
+void TJGdata::PushLine(std::u16string&& line) {
+  // Appending writes at index t_MemN, as the host-side growth rule does; entries a
+  // caller left beyond t_MemN are dropped first so the two stay equal.
+  const std::size_t n = LinesInUse(t_MemN, t_Mem.size());
+  if (n != t_Mem.size()) t_Mem.resize(n);
+  t_Mem.push_back(std::move(line));
+  t_MemN = static_cast<int>(t_Mem.size());
+}
+
+void TJGdata::SendMem(const std::u16string& s) { PushLine(std::u16string(s)); }
+
+void TJGdata::S_Init() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2;
+  w_MjsH = 2;
+  w_MjsD = 0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
+}
+
+void TJGdata::S_Comment(const std::u16string& s) { PushLine(u"h#" + s); }
+
+void TJGdata::S_Area() {
+  std::u16string line = u"hn";
+  for (double v : {AreaX1, AreaY1, AreaX2, AreaY2}) {
+    line += u' ';
+    line += myfunc::FloatToText(v);
+  }
+  PushLine(std::move(line));
+}
+
+void TJGdata::StopJwwGaibu() {
+  t_MemN = 0;
+  t_Mem.clear();
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+  // The host must find either the whole new file or none: a failure of any kind,
+  // running out of memory while encoding included, leaves no file named fn.
+  try {
+    const std::string bytes = EncodeLines(t_Mem, LinesInUse(t_MemN, t_Mem.size()), MojiCode);
+    return platform::WriteFileAtomic(fn, bytes);
+  } catch (const std::bad_alloc&) {
+    myfunc::DeleteFileSafe(fn);
+    return false;
+  }
+}
+
+}  // namespace gaibu

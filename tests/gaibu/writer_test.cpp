@@ -1,1 +1,211 @@
+// The output buffer and its storage as the exchange file: the exact bytes in both
+// encodings, and the guarantee that a failed store leaves no file for the host.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gaibu/JwwGaibu.h"
+#include "myfunc/test_util.h"
+
+namespace gaibu {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::u16string>;
+
+class WriterFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    dir_ = fs::temp_directory_path() /
+           ("k482_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            "_" + std::to_string(stamp));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  static std::u16string Name(const fs::path& p) { return p.u16string(); }
+
+  static std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    return names;
+  }
+
+  // Stores g's buffer as a fresh file and returns its bytes.
+  std::string Stored(TJGdata& g) {
+    const fs::path target = dir_ / "JWC_TEMP.TXT";
+    EXPECT_TRUE(g.SaveTempFile(Name(target)));
+    return ReadBytes(target);
+  }
+
+  fs::path dir_;
+};
+
+constexpr const char* kMark = "\xEF\xBB\xBF";
+
+TEST_F(WriterFile, LinesInTheLegacyCodePage) {
+  TJGdata g;
+  for (const char16_t* s : {u"lg0", u"ch 0 0 1 0 \"寸法", u"cn\"$ＭＳ ゴシック", u"ä~\\"}) g.SendMem(s);
+  EXPECT_EQ(Stored(g),
+            "lg0\r\n"
+            "ch 0 0 1 0 \"\x90\xA1\x96\x40\r\n"
+            "cn\"$\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E\r\n"
+            "?~\\\r\n");
+}
+
+TEST_F(WriterFile, LinesInUtf8WithMark) {
+  TJGdata g;
+  g.MojiCode = true;
+  for (const char16_t* s : {u"lg0", u"ch 0 0 1 0 \"寸法ä", u"\U0001F600"}) g.SendMem(s);
+  EXPECT_EQ(Stored(g), std::string(kMark) +
+                           "lg0\r\n"
+                           "ch 0 0 1 0 \"\xE5\xAF\xB8\xE6\xB3\x95\xC3\xA4\r\n"
+                           "\xF0\x9F\x98\x80\r\n");
+}
+
+TEST_F(WriterFile, EmptyBufferIsTheQuitLine) {
+  TJGdata g;
+  EXPECT_EQ(Stored(g), "hq\r\n");
+  g.MojiCode = true;
+  EXPECT_EQ(Stored(g), std::string(kMark) + "hq\r\n");
+  g.MojiCode = false;
+  g.SendMem(u"lg0");
+  g.StopJwwGaibu();
+  EXPECT_EQ(Stored(g), "hq\r\n");
+}
+
+TEST_F(WriterFile, CommandSequenceStoredAndStoredAgain) {
+  TJGdata g;
+  g.S_Init();
+  g.S_LGrp(0);
+  g.S_Lay(0);
+  g.S_Col(1, 0);
+  g.S_Attr(4);
+  g.S_Line(0, 0, 100, 0);
+  const std::string expected = "lg0\r\nly0\r\nlc1\r\nz3\r\n0 0 100 0\r\n";
+  // An older, longer file is replaced entirely.
+  std::ofstream(dir_ / "JWC_TEMP.TXT", std::ios::binary) << std::string(500, 'x');
+  EXPECT_EQ(Stored(g), expected);
+  EXPECT_EQ(Stored(g), expected);
+  EXPECT_EQ(g.t_MemN, 5);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"JWC_TEMP.TXT"}));
+}
+
+TEST_F(WriterFile, LineEndingInAQuoteIsStoredUnchanged) {
+  TJGdata g;
+  g.S_Text(0, 0, 0, 1, 0, u"a\"");
+  g.SendMem(u"lc1");
+  EXPECT_EQ(Stored(g), "ch 0 0 1 0 \"a\"\r\nlc1\r\n");
+}
+
+TEST_F(WriterFile, SurrogatePairsAcrossConversionBatches) {
+  TJGdata g;
+  g.MojiCode = true;
+  std::string expected = kMark;
+  for (int i = 0; i < 40000; ++i) {
+    g.SendMem(i % 2 ? u"a\U0001F600" : u"\U0001F600");
+    expected += i % 2 ? "a\xF0\x9F\x98\x80\r\n" : "\xF0\x9F\x98\x80\r\n";
+  }
+  EXPECT_EQ(Stored(g), expected);
+}
+
+TEST_F(WriterFile, CountAndArrayDisagree) {
+  TJGdata g;
+  for (const char16_t* s : {u"a", u"b", u"c"}) g.SendMem(s);
+  g.t_MemN = 1;
+  EXPECT_EQ(Stored(g), "a\r\n");
+  g.t_MemN = 10;
+  EXPECT_EQ(Stored(g), "a\r\nb\r\nc\r\n");
+  g.t_MemN = -1;
+  EXPECT_EQ(Stored(g), "hq\r\n");
+  // An append goes right after the lines in use.
+  g.t_MemN = 2;
+  g.SendMem(u"d");
+  EXPECT_EQ(g.t_Mem, (Lines{u"a", u"b", u"d"}));
+  EXPECT_EQ(g.t_MemN, 3);
+}
+
+TEST_F(WriterFile, FailedStoresLeaveNoFile) {
+  TJGdata g;
+  g.SendMem(u"lg0");
+  // A folder that does not exist.
+  EXPECT_FALSE(g.SaveTempFile(Name(dir_ / "missing" / "JWC_TEMP.TXT")));
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  // A parent that is a regular file.
+  std::ofstream(dir_ / "plain", std::ios::binary) << "keep";
+  EXPECT_FALSE(g.SaveTempFile(Name(dir_ / "plain" / "JWC_TEMP.TXT")));
+  EXPECT_EQ(ReadBytes(dir_ / "plain"), "keep");
+  // A target that is a folder: the folder is not the host's file and stays.
+  fs::create_directory(dir_ / "JWC_TEMP.TXT");
+  EXPECT_FALSE(g.SaveTempFile(Name(dir_ / "JWC_TEMP.TXT")));
+  EXPECT_TRUE(fs::is_directory(dir_ / "JWC_TEMP.TXT"));
+  // An empty name.
+  EXPECT_FALSE(g.SaveTempFile(u""));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"JWC_TEMP.TXT", "plain"}));
+}
+
+TEST_F(WriterFile, ReadOnlyFolder) {
+  const fs::path folder = dir_ / "ro";
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  {
+    std::ofstream probe(folder / "probe");
+    if (probe) GTEST_SKIP() << "permissions do not bind for this user";
+  }
+  TJGdata g;
+  g.SendMem(u"lg0");
+  EXPECT_FALSE(g.SaveTempFile(Name(folder / "JWC_TEMP.TXT")));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(WriterBuffer, AppendsAndSmallCommands) {
+  TJGdata g;
+  g.SendMem(u" as is \"");
+  g.S_Comment(u"abc");
+  g.S_Comment(u"");
+  g.AreaX2 = 420;
+  g.AreaY2 = 297;
+  g.S_Area();
+  g.AreaX1 = -0.5;
+  g.AreaY1 = 1e20;
+  g.S_Area();
+  EXPECT_EQ(g.t_Mem, (Lines{u" as is \"", u"h#abc", u"h#", u"hn 0 0 420 297",
+                            u"hn -0.5 1E20 420 297"}));
+  EXPECT_EQ(g.t_MemN, 5);
+}
+
+TEST(WriterBuffer, InitWritesNothingAndStopKeepsTheTracking) {
+  TJGdata g;
+  g.SendMem(u"x");
+  g.S_Init();
+  EXPECT_EQ(g.t_MemN, 1);
+  g.S_LGrp(3);
+  g.StopJwwGaibu();
+  EXPECT_EQ(g.t_MemN, 0);
+  EXPECT_TRUE(g.t_Mem.empty());
+  g.S_LGrp(3);  // still the last written group
+  EXPECT_EQ(g.t_MemN, 0);
+  g.S_Init();
+  g.S_LGrp(3);
+  EXPECT_EQ(g.t_Mem, (Lines{u"lg3"}));
+}
+
+}  // namespace
+}  // namespace gaibu
