@@ -1,0 +1,86 @@
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "dimension/angles.h"
+#include "dimension/stages.h"
+#include "myfunc/MyFunc.h"
+
+namespace dimension {
+
+namespace {
+
+// Paper mm each point marker takes along the line before magnification, kinds 1..11.
+double PointMarkerBase(int kind) {
+  static const double kDiagonal = static_cast<double>(1.25L * std::sqrt(2.0L));
+  static const std::array<double, 11> kBase = {7.5,  1.25,      1.25, 1.25,      1.25, 7.5,
+                                               1.25, kDiagonal, 7.5,  kDiagonal, 7.5};
+  return kBase[static_cast<size_t>(kind - 1)];
+}
+
+bool IsPointMarker(int kind) { return kind >= 1 && kind <= 11; }
+
+Point Along(Point from, long double len, long double deg) {
+  return {static_cast<double>(from.x + len * CosDeg(deg)),
+          static_cast<double>(from.y + len * SinDeg(deg))};
+}
+
+void WriteLine(gaibu::TJGdata& g, Point a, Point b) {
+  g.S_Attr(4);
+  g.S_Line(a.x, a.y, b.x, b.y);
+}
+
+// How far the dimension line runs on beyond a reversed end; none without overshoot.
+std::optional<double> ReversedExtension(const DimSettings& prepared, const DimValueText& vt,
+                                        int side) {
+  if (side == vt.placement) return vt.valueSideExtension;
+  if (prepared.reverseOvershoot > kTolerance) return prepared.reverseOvershoot;
+  return std::nullopt;
+}
+
+}  // namespace
+
+double MarkerLength(const DimSettings& prepared, int kind, double s) {
+  double m = 0;  // a kind outside the list takes no room
+  if (kind == 0) {
+    m = static_cast<double>(prepared.arrowLength * CosDeg(prepared.arrowAngle));
+  } else if (IsPointMarker(kind)) {
+    m = PointMarkerBase(kind);
+    m = m * prepared.magnification;
+  }
+  return m * s;
+}
+
+bool EndsReversed(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt) {
+  const long double room = static_cast<long double>(MarkerLength(prepared, prepared.startKind, geo.s)) +
+                           MarkerLength(prepared, prepared.endKind, geo.s);
+  return room > geo.L || vt.placement != 0;
+}
+
+void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
+              const DimValueText& vt, int side, bool reversed) {
+  const Point e = side == 1 ? geo.A1 : geo.A2;
+  const Point other = side == 1 ? geo.A2 : geo.A1;
+  const int kind = side == 1 ? prepared.startKind : prepared.endKind;
+
+  // Outwards, away from the other end; inwards when reversed.
+  double beta = myfunc::LineAngleDeg(e.x - other.x, e.y - other.y) + (reversed ? 180 : 0);
+  if (beta >= 360) beta = beta - 360;
+  const long double outwards = static_cast<long double>(beta) + 180;
+
+  if (reversed) {
+    if (const auto len = ReversedExtension(prepared, vt, side)) {
+      WriteLine(g, e, Along(e, *len, outwards));
+    }
+  }
+  if (kind == 0) {
+    const double a = prepared.arrowLength * geo.s;
+    WriteLine(g, e, Along(e, a, outwards + prepared.arrowAngle));
+    WriteLine(g, e, Along(e, a, outwards - prepared.arrowAngle));
+    return;
+  }
+  g.S_Attr(4);
+  g.S_Mark(e.x, e.y, prepared.magnification, beta, kind);
+}
+
+}  // namespace dimension

@@ -1,0 +1,68 @@
+#include "dimension/Dimension.h"
+#include "dimension/stages.h"
+
+namespace dimension {
+
+namespace {
+
+// The host's current attributes first, so everything drawn takes them. The writer
+// decides which of these produce a line; they are all sent unconditionally.
+void WriteCurrentAttributes(gaibu::TJGdata& g) {
+  g.S_LGrp(g.CurLGrp);
+  g.S_Lay(g.CurLay);
+  g.S_Col(g.CurCol, 0);
+  g.S_PCol(g.CurCol, 0);
+  g.S_Ltp(g.CurLtp, 0);
+  g.S_Wid(g.CurWid);
+  g.S_Font(g.CurFont);
+}
+
+void WriteSegment(gaibu::TJGdata& g, const Segment& seg) {
+  g.S_Attr(4);
+  g.S_Line(seg.start.x, seg.start.y, seg.end.x, seg.end.y);
+}
+
+}  // namespace
+
+void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
+                const DimValueText& vt) {
+  if (prepared.dimensionEntity) {
+    g.S_Mjs(vt.styleNumber, vt.W, vt.H, vt.D, vt.C, 0);
+    g.S_Dim(geo.A1.x, geo.A1.y, geo.A2.x, geo.A2.y, vt.start.x, vt.start.y, vt.direction.x,
+            vt.direction.y, vt.text);
+    return;
+  }
+  WriteSegment(g, {geo.A1, geo.A2});
+  g.S_Mjs(vt.styleNumber, vt.W, vt.H, vt.D, vt.C, 0);
+  g.S_Mbs(0);
+  g.S_Attr(4);
+  g.S_Text(2, vt.start.x, vt.start.y, vt.direction.x, vt.direction.y, vt.text);
+}
+
+bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
+                  const std::u16string& exchangeFile) {
+  const DimSettings prepared = PrepareSettings(settings, LayerGroupScale(g));
+  const DimGeometry geo = ComputeGeometry(prepared, g);
+  if (IsZeroLength(geo)) {
+    // The host's file stays as it wrote it: nothing appended, nothing stored.
+    host.Confirm(u"寸法が「0」になりますので作図出来ません");
+    return false;
+  }
+  host.ShowProgress(u"処理中です");
+  WriteCurrentAttributes(g);
+  WriteSegment(g, geo.ext1);
+  WriteSegment(g, geo.ext2);
+
+  const DimValueText vt = BuildValueText(prepared, geo, g);
+  WriteValue(g, prepared, geo, vt);
+  const bool reversed = EndsReversed(prepared, geo, vt);
+  WriteEnd(g, prepared, geo, vt, 1, reversed);
+  WriteEnd(g, prepared, geo, vt, 2, reversed);
+  g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
+
+  host.ShowProgress(u"ファイル生成中です");
+  g.SaveTempFile(exchangeFile);  // a failed store deletes the file; nothing to report
+  return true;
+}
+
+}  // namespace dimension

@@ -1,0 +1,103 @@
+// The stages of the oblique dimension construction, in the order RunGaibuProc runs
+// them: settings in drawing units, geometry, value text and placement, ends. Each
+// stage is a pure function of its records except the writers, which only append
+// commands to the exchange state's output buffer.
+#pragma once
+
+#include <string>
+
+#include "dimension/Dimension.h"
+#include "gaibu/JwwGaibu.h"
+
+namespace dimension {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct Segment {
+  Point start;
+  Point end;
+};
+
+// One dimension's geometry in drawing units. The working frame is the drawing rotated
+// about P1 by -theta, in which the measured line runs along +x.
+struct DimGeometry {
+  Point P1, P2, P3, P4;  // the indicated points 1..4
+  double s = 1;          // drawing units per paper mm of the current layer group
+  double theta = 0;      // direction of P2 - P1, degrees
+  Point P2w, P3w;        // P2 and P3 in the working frame
+  double phi = 0;        // direction of P3w - P2w, degrees
+  double d = 0;          // distance from P2w to P3w
+  Point A1, A2;          // start and end of the dimension line
+  double L = 0;          // length of the dimension line
+  Segment ext1, ext2;    // the two extension lines
+};
+
+// The value text, its style and where it stands.
+struct DimValueText {
+  int styleNumber = 0;  // 1..10 a host style, 0 the free size W, H, D, C
+  double W = 0, H = 0, D = 0;
+  int C = 0;
+  std::u16string text;             // prefix, number, unit, suffix
+  double textExtent = 0;           // drawn length in paper mm
+  double alpha = 0;                // text direction, degrees
+  int placement = 0;               // 0 centre, 1 beyond the start end, 2 beyond the end end
+  double valueSideExtension = 0;   // drawing units the line runs on under an outside value
+  Point start;                     // bottom left of the text in its reading direction
+  Point direction;                 // (10 cos alpha, 10 sin alpha)
+};
+
+// ---- Settings -------------------------------------------------------------------
+
+// Scale of the current layer group; 1 when CurLGrp names no layer group (0..15).
+double LayerGroupScale(const gaibu::TJGdata& g);
+
+// The settings as the construction uses them: the four paper distances multiplied by
+// s, and a prefix or suffix made only of blanks emptied.
+DimSettings PrepareSettings(const DimSettings& typed, double s);
+
+// ---- Geometry -----------------------------------------------------------------
+
+// The geometry of the dimension from the indicated points 1..4 of g, with the scaled
+// point gap and extension overshoot of prepared settings.
+DimGeometry ComputeGeometry(const DimSettings& prepared, const gaibu::TJGdata& g);
+
+// True when the dimension line is too short to draw (below 1e-10).
+bool IsZeroLength(const DimGeometry& geo);
+
+// ---- Value text ---------------------------------------------------------------
+
+// x (not negative) rounded to code fraction digits (code 1..14, else 0) on its
+// 15-digit decimal text: mode 0 truncates, 1 rounds up from a tenth of the last
+// digit's unit, any other mode rounds half up. NaN and infinities come back as given.
+double RoundDecimal(int code, int mode, double x);
+
+// The value text: prefix, the length P1-P2 as a number, the unit, the suffix.
+std::u16string BuildValueString(const DimSettings& prepared, const DimGeometry& geo);
+
+// Text direction for a line of direction theta: reads left to right or bottom to top.
+double TextAngle(double theta);
+
+// Style, value text, extent, angle, placement, start point and direction.
+DimValueText BuildValueText(const DimSettings& prepared, const DimGeometry& geo,
+                            const gaibu::TJGdata& g);
+
+// ---- Ends and output ------------------------------------------------------------
+
+// Room the marker of kind takes along the dimension line, in drawing units.
+double MarkerLength(const DimSettings& prepared, int kind, double s);
+
+// True when the ends are drawn reversed (outside, pointing inwards).
+bool EndsReversed(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt);
+
+// Writes the optional extension and the marker of one end (side 1 start, 2 end).
+void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
+              const DimValueText& vt, int side, bool reversed);
+
+// Writes the dimension line and value: line and text, or one dimension entity.
+void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
+                const DimValueText& vt);
+
+}  // namespace dimension
