@@ -1,0 +1,70 @@
+#include "app/headless/headless.h"
+
+#include <filesystem>
+
+#include "app/Unit1.h"
+#include "app/headless/options.h"
+#include "app/headless/scripted_dialog.h"
+#include "platform/codepage.h"
+
+namespace app::headless {
+
+namespace {
+
+void Apply(const SetOption& set, DialogModel& d) {
+  switch (set.target) {
+    case SetOption::Target::Left:
+      d.SetLeft(set.number);
+      return;
+    case SetOption::Target::Top:
+      d.SetTop(set.number);
+      return;
+    case SetOption::Target::Control:
+      break;
+  }
+  switch (DesignOf(set.control).kind) {
+    case ControlKind::DropDown:
+    case ControlKind::RadioGroup:
+      d.SetItemIndex(set.control, set.number);
+      break;
+    case ControlKind::Edit:
+      d.SetText(set.control, set.text);
+      break;
+    case ControlKind::CheckBox:
+      d.SetChecked(set.control, set.number != 0);
+      break;
+  }
+}
+
+}  // namespace
+
+std::u16string FolderWithSeparator(std::u16string folder) {
+  constexpr char16_t kNative = std::filesystem::path::preferred_separator;
+  if (folder.empty() || (folder.back() != u'/' && folder.back() != kNative))
+    folder += kNative;
+  return folder;
+}
+
+int RunHeadless(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  HeadlessOptions options;
+  std::string error = ParseOptions(args, options);
+  if (!error.empty()) {
+    err << "k482-headless: error: " << error << '\n';
+    return 2;
+  }
+  ScriptedDialog dialog(out);
+  std::u16string folder = FolderWithSeparator(platform::Utf8ToUtf16(options.folder));
+  TForm1 form(dialog, [&folder] { return folder; });
+  form.FormShow();
+  for (const SetOption& set : options.sets) Apply(set, dialog);
+  if (options.cancel)
+    form.Button2Click();
+  else
+    form.Button1Click();
+  // Either OK or Cancel closed the window, or OK's check failed and the headless
+  // user closes it with the close box, which counts as Cancel: FormClose runs once.
+  form.FormClose();
+  return 0;
+}
+
+}  // namespace app::headless

@@ -1,0 +1,33 @@
+// The dialog model of the headless program: values held in memory, and one UTF-8
+// line on out for each thing a person would see in the window.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "app/dialog_values.h"
+
+namespace app::headless {
+
+class ScriptedDialog final : public DialogValues {
+ public:
+  // out must outlive the dialog. Lines: "message: ", "confirm: ", "focus: ", "label: ".
+  explicit ScriptedDialog(std::ostream& out) : out_(out) {}
+
+  void SetStatus(const std::u16string& text) override;
+  void Focus(ControlId c) override;
+  void ShowMessage(const std::u16string& text) override;
+  void ShowConfirm(const std::u16string& text) override;
+  void Close() override { closeRequested_ = true; }
+
+  // True once Close has been asked for (by OK or Cancel).
+  bool CloseRequested() const { return closeRequested_; }
+
+ private:
+  void Line(std::string_view what, std::string_view utf8);
+
+  std::ostream& out_;
+  bool closeRequested_ = false;
+};
+
+}  // namespace app::headless

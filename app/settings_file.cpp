@@ -1,0 +1,128 @@
+#include "app/settings_file.h"
+
+#include <array>
+#include <vector>
+
+#include "myfunc/MyFunc.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/text_lines.h"
+
+namespace app {
+
+namespace {
+
+using C = ControlId;
+using myfunc::FloatToText;
+using myfunc::IntToText;
+using myfunc::StrToIntZero;
+
+enum class LineKind { Left, Top, Selection, Text, Check };
+
+struct LineRow {
+  LineKind kind;
+  C control;  // unused for Left and Top
+};
+
+// Lines 1..22 in file order; lines 23..31 record the exchange state and are never read.
+constexpr std::array<LineRow, 22> kLines = {{
+    {LineKind::Left, C::ComboBox1},        {LineKind::Top, C::ComboBox1},
+    {LineKind::Selection, C::ComboBox1},   {LineKind::Selection, C::ComboBox2},
+    {LineKind::Selection, C::ComboBox3},   {LineKind::Selection, C::ComboBox4},
+    {LineKind::Selection, C::ComboBox5},   {LineKind::Text, C::Edit1},
+    {LineKind::Text, C::Edit2},            {LineKind::Text, C::Edit3},
+    {LineKind::Text, C::Edit4},            {LineKind::Text, C::Edit5},
+    {LineKind::Text, C::Edit6},            {LineKind::Text, C::Edit7},
+    {LineKind::Text, C::Edit8},            {LineKind::Text, C::Edit9},
+    {LineKind::Selection, C::RadioGroup1}, {LineKind::Selection, C::RadioGroup2},
+    {LineKind::Check, C::CheckBox1},       {LineKind::Check, C::CheckBox2},
+    {LineKind::Check, C::CheckBox3},       {LineKind::Check, C::CheckBox4},
+}};
+
+void ApplyLine(const LineRow& row, const std::u16string& line, DialogModel& d,
+               WindowPosition& pos) {
+  switch (row.kind) {
+    case LineKind::Left:
+      pos.Fmx = StrToIntZero(line);
+      break;
+    case LineKind::Top:
+      pos.Fmy = StrToIntZero(line);
+      break;
+    case LineKind::Selection: {
+      int v = StrToIntZero(line);
+      d.SetItemIndex(row.control, v < 0 ? 0 : v);
+      break;
+    }
+    case LineKind::Text:
+      d.SetText(row.control, line);
+      break;
+    case LineKind::Check:
+      d.SetChecked(row.control, StrToIntZero(line) != 0);
+      break;
+  }
+}
+
+std::u16string SavedLine(const LineRow& row, const DialogModel& d, const WindowPosition& pos) {
+  switch (row.kind) {
+    case LineKind::Left:
+      return IntToText(pos.Fmx);
+    case LineKind::Top:
+      return IntToText(pos.Fmy);
+    case LineKind::Selection:
+      return IntToText(d.ItemIndex(row.control));
+    case LineKind::Text:
+      return d.Text(row.control);
+    case LineKind::Check:
+      return myfunc::BoolToStr01(d.Checked(row.control));
+  }
+  return {};
+}
+
+double CurrentGroupScale(const gaibu::TJGdata& g) {
+  bool known = g.CurLGrp >= 0 && g.CurLGrp < static_cast<int>(g.LGrpScale.size());
+  return known ? g.LGrpScale[g.CurLGrp] : 0;
+}
+
+std::vector<std::u16string> SavedLines(const DialogModel& d, const WindowPosition& pos,
+                                       const gaibu::TJGdata& g) {
+  std::vector<std::u16string> lines;
+  for (const LineRow& row : kLines) lines.push_back(SavedLine(row, d, pos));
+  lines.push_back(IntToText(g.CurLGrp));
+  lines.push_back(FloatToText(CurrentGroupScale(g)));
+  lines.push_back(FloatToText(g.Jikukaku));
+  for (int i = 1; i <= 3; ++i) {
+    lines.push_back(FloatToText(g.IPoints[i].x));
+    lines.push_back(FloatToText(g.IPoints[i].y));
+  }
+  return lines;
+}
+
+}  // namespace
+
+void LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos) {
+  pos = WindowPosition{50, 50};
+  if (!platform::FileExists(path)) return;
+  std::string bytes;
+  if (!platform::ReadWholeFile(path, bytes)) return;
+  platform::TextLineReader reader(bytes);
+  std::u16string line;
+  for (const LineRow& row : kLines) {
+    if (!reader.Next(line)) return;
+    ApplyLine(row, line, d, pos);
+  }
+}
+
+std::string SettingsFileBytes(const DialogModel& d, const WindowPosition& pos,
+                              const gaibu::TJGdata& g) {
+  std::u16string text;
+  for (const std::u16string& line : SavedLines(d, pos, g)) text += line + u"\r\n";
+  std::string bytes = "\xEF\xBB\xBF";
+  return bytes.append(platform::Utf16ToUtf8(text));
+}
+
+void SaveSettings(const std::u16string& path, const DialogModel& d, const WindowPosition& pos,
+                  const gaibu::TJGdata& g) {
+  platform::WriteFileAtomic(path, SettingsFileBytes(d, pos, g));
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "app/dialog_design.h"
+
+#include <gtest/gtest.h>
+
+#include "app/dialog_values.h"
+#include "dialog_setup.h"
+
+namespace {
+
+using app::ControlId;
+using app::ControlKind;
+
+struct SelectionCase {
+  ControlKind kind;
+  int index, count, expected;
+};
+
+TEST(DialogDesign, SelectionFollowsTheControlsOwnRule) {
+  const SelectionCase cases[] = {
+      {ControlKind::DropDown, 0, 12, 0},     {ControlKind::DropDown, 11, 12, 11},
+      {ControlKind::DropDown, 12, 12, -1},   {ControlKind::DropDown, -1, 12, -1},
+      {ControlKind::DropDown, -7, 12, -1},   {ControlKind::DropDown, 0, 0, -1},
+      {ControlKind::RadioGroup, 1, 2, 1},    {ControlKind::RadioGroup, 2, 2, 1},
+      {ControlKind::RadioGroup, 2147483647, 2, 1}, {ControlKind::RadioGroup, -1, 2, -1},
+      {ControlKind::RadioGroup, -2147483647 - 1, 2, -1},
+  };
+  for (const SelectionCase& c : cases)
+    EXPECT_EQ(app::SelectionAfterSet(c.kind, c.index, c.count), c.expected)
+        << c.index << " of " << c.count;
+}
+
+// The marker list holds "△" twice on purpose: items 1 and 11 select different markers.
+TEST(DialogDesign, MarkerListsHoldTwelveItemsWithTheTriangleTwice) {
+  for (ControlId id : {ControlId::ComboBox1, ControlId::ComboBox2}) {
+    const auto& items = app::DesignOf(id).items;
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_TRUE(items[1] == u"\u25B3" && items[11] == u"\u25B3");
+  }
+}
+
+TEST(DialogDesign, ValuesStartAtTheDesignedContent) {
+  app_test::Dialog d;
+  const app::DialogModel& m = d.model;
+  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox1), 0);
+  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox2), 0);
+  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox3), -1);
+  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox4), 3);
+  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox5), 2);
+  EXPECT_EQ(m.ItemIndex(ControlId::RadioGroup1), 0);
+  EXPECT_EQ(m.ItemIndex(ControlId::RadioGroup2), 0);
+  const std::pair<ControlId, std::u16string_view> texts[] = {
+      {ControlId::Edit1, u"1"}, {ControlId::Edit2, u""},  {ControlId::Edit3, u""},
+      {ControlId::Edit4, u"0.5"}, {ControlId::Edit5, u"2"}, {ControlId::Edit6, u"2"},
+      {ControlId::Edit7, u"3"}, {ControlId::Edit8, u"15"}, {ControlId::Edit9, u"2"}};
+  for (auto [id, text] : texts) EXPECT_TRUE(m.Text(id) == text) << app::DesignOf(id).name;
+  for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2, ControlId::CheckBox3,
+                       ControlId::CheckBox4})
+    EXPECT_FALSE(m.Checked(id));
+}
+
+// The style list is filled at run time, so its selection rule counts its current items.
+TEST(DialogDesign, StyleListSelectionCountsItsItems) {
+  app_test::Dialog d;
+  d.model.SetItemIndex(ControlId::ComboBox3, 0);
+  EXPECT_EQ(d.model.ItemIndex(ControlId::ComboBox3), -1);
+  d.AddStyles(11);
+  d.model.SetItemIndex(ControlId::ComboBox3, 10);
+  EXPECT_EQ(d.model.ItemIndex(ControlId::ComboBox3), 10);
+  d.model.ClearStyleItems();
+  EXPECT_EQ(d.model.ItemIndex(ControlId::ComboBox3), -1);
+  EXPECT_TRUE(d.model.StyleItems().empty());
+}
+
+TEST(DialogDesign, ControlsAreFoundByTheirNamesOnly) {
+  for (const app::ControlDesign& c : app::InputControls())
+    EXPECT_EQ(app::FindControl(c.name), &c);
+  EXPECT_EQ(app::FindControl("Edit10"), nullptr);
+  EXPECT_EQ(app::FindControl("edit1"), nullptr);
+  EXPECT_EQ(app::FindControl("Left"), nullptr);
+}
+
+}  // namespace
