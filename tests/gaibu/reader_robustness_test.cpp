@@ -13,7 +13,7 @@
 namespace gaibu {
 namespace {
 
-std::string SamplePath() { return K482_TEST_DATA "/../../examples/host-folder/JWC_TEMP.TXT"; }
+std::string SamplePath() { return K482_SOURCE_DIR "/examples/host-folder/JWC_TEMP.TXT"; }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

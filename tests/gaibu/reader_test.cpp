@@ -402,7 +402,7 @@ TEST(ReaderFile, MissingFileKeepsInitialState) {
 
 TEST(ReaderFile, BundledSample) {
   TJGdata g;
-  std::string path = K482_TEST_DATA "/../../examples/host-folder/JWC_TEMP.TXT";
+  std::string path = K482_SOURCE_DIR "/examples/host-folder/JWC_TEMP.TXT";
   g.OpenTempFile(std::u16string(path.begin(), path.end()));
   EXPECT_TRUE(g.MojiCode);
   EXPECT_EQ(g.IPointN, 4);
