@@ -71,7 +71,7 @@ constexpr std::array<ButtonDesign, 2> kButtons = {{
     {"Button2", {100, 4, 130, 35}, u"キャンセル (&N)", false, true},
 }};
 
-constexpr std::array<LabelDesign, 21> kLabels = {{
+constexpr std::array<LabelDesign, 22> kLabels = {{
     {"Label6", 8, 8, u"始点", {}, 0},
     {"Label7", 8, 32, u"終点", {}, 0},
     {"Label15", 8, 52, u"（線矢印）", u"ＭＳ ゴシック", 11},
@@ -93,6 +93,7 @@ constexpr std::array<LabelDesign, 21> kLabels = {{
     {"Label9", 8, 304, u"寸法補助線のはみ出し距離", {}, 0},
     {"Label10", 264, 304, u"図寸mm", {}, 0},
     {"Label14", 8, 328, u"逆矢印の寸法はみだし距離", {}, 0},
+    {"Label22", 264, 328, u"図寸mm", {}, 0},
 }};
 
 // Lines 7 and 23 are one ideographic space each; line 15 ends with one.

@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "myfunc/MyFunc.h"
@@ -97,13 +98,21 @@ std::vector<std::u16string> SavedLines(const DialogModel& d, const WindowPositio
   return lines;
 }
 
+// A file that announces UTF-8 but holds bytes that are not UTF-8 cannot be
+// decoded: like a locked file it applies nothing, rather than garbled values.
+bool Decodable(std::string_view bytes) {
+  if (platform::DetectEncoding(bytes) != platform::TextEncoding::Utf8) return true;
+  std::string_view body = bytes.substr(3);
+  return platform::Utf16ToUtf8(platform::Utf8ToUtf16(body)) == body;
+}
+
 }  // namespace
 
 void LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos) {
   pos = WindowPosition{50, 50};
   if (!platform::FileExists(path)) return;
   std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes)) return;
+  if (!platform::ReadWholeFile(path, bytes) || !Decodable(bytes)) return;
   platform::TextLineReader reader(bytes);
   std::u16string line;
   for (const LineRow& row : kLines) {

@@ -17,7 +17,8 @@ struct WindowPosition {
 
 // Sets pos to (50, 50), then applies lines 1..22 of the file at path to pos and the
 // controls, in order, stopping silently at the first missing line. A missing or
-// unreadable file applies nothing. Any bytes are accepted.
+// unreadable file (a UTF-8 mark before bytes that are not UTF-8 included) applies
+// nothing. Any bytes are accepted.
 void LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos);
 
 // The file's content: 31 lines from pos, the controls and the exchange state g,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/dialog_values.h"
 #include "dialog_setup.h"
 
@@ -69,6 +72,26 @@ TEST(DialogDesign, StyleListSelectionCountsItsItems) {
   d.model.ClearStyleItems();
   EXPECT_EQ(d.model.ItemIndex(ControlId::ComboBox3), -1);
   EXPECT_TRUE(d.model.StyleItems().empty());
+}
+
+// Every label of the window, Label1 to Label22, stands once; the last one is the
+// unit after the reverse overshoot box on its row.
+TEST(DialogDesign, EveryLabelStandsOnce) {
+  const auto labels = app::Window().labels;
+  ASSERT_EQ(labels.size(), 22u);
+  for (int n = 1; n <= 22; ++n) {
+    const std::string name = "Label" + std::to_string(n);
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                            [&](const app::LabelDesign& l) { return l.name == name; }),
+              1)
+        << name;
+  }
+  const auto last = std::find_if(labels.begin(), labels.end(),
+                                 [](const app::LabelDesign& l) { return l.name == "Label22"; });
+  ASSERT_NE(last, labels.end());
+  EXPECT_EQ(last->left, 264);
+  EXPECT_EQ(last->top, app::DesignOf(ControlId::Edit9).bounds.top + 4);
+  EXPECT_TRUE(last->caption == u"図寸mm");
 }
 
 TEST(DialogDesign, ControlsAreFoundByTheirNamesOnly) {

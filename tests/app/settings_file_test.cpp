@@ -246,6 +246,12 @@ TEST(SettingsFile, MissingOrUnreadableFileAppliesNothing) {
   Loaded empty;
   Load("", empty);
   ExpectNothingApplied(empty);
+
+  // Marked as UTF-8 but not UTF-8 further on: not decodable, so not even the valid
+  // lines before the bad byte are applied.
+  Loaded undecodable;
+  Load("\xEF\xBB\xBF" "120\r\n80\r\n1\r\n\xC3\r\n", undecodable);
+  ExpectNothingApplied(undecodable);
 }
 
 // Files from elsewhere: whatever they hold, loading ends without a crash, and a
