@@ -182,6 +182,7 @@ class TJGdata {
   bool OpenTempFile(const std::u16string& fn);
 
   // ---- Output buffer and file ----------------------------------------------
+  // Appends s as one command line; CR and LF in s are dropped, so it stays one line.
   void SendMem(const std::u16string& s);
   void S_Init();
   void S_Comment(const std::u16string& s);

@@ -63,6 +63,11 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, std::size_t n,
 }  // namespace
 
 void TJGdata::PushLine(std::u16string&& line) {
+  // The host splits the file at every CR and LF: a break inside a text would end
+  // the command there and have the rest carried out as commands of its own.
+  if (line.find_first_of(u"\r\n") != std::u16string::npos) {
+    std::erase_if(line, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  }
   // Appending writes at index t_MemN, as the host-side growth rule does; entries a
   // caller left beyond t_MemN are dropped first so the two stay equal.
   const std::size_t n = LinesInUse(t_MemN, t_Mem.size());

@@ -31,8 +31,12 @@ int Dump(const std::vector<std::string>& args) {
   gaibu::TJGdata g;
   g.OpenTempFile(path);
   std::string json = gaibu::DumpJson(g);
-  std::fwrite(json.data(), 1, json.size(), stdout);
-  std::fflush(stdout);
+  // A full disk or a closed pipe must not pass for a complete dump.
+  bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
+  if (std::fflush(stdout) != 0 || !written) {
+    std::fprintf(stderr, "gaibu-tool: error: cannot write the dump to standard output\n");
+    return 1;
+  }
   if (found) return 0;
   std::fprintf(stderr, "gaibu-tool: %s: no such file\n", args[0].c_str());
   return 1;

@@ -191,6 +191,25 @@ TEST(WriterBuffer, AppendsAndSmallCommands) {
   EXPECT_EQ(g.t_MemN, 5);
 }
 
+// A line break inside a text would end the host's command there and turn the rest
+// into commands of its own: every buffered entry stays one line.
+TEST_F(WriterFile, LineBreaksInTextsNeverSplitACommand) {
+  TJGdata g;
+  g.S_Text(0, 0, 0, 1, 0, u"a\r\n0 0 100 100");
+  g.S_Dim(0, 0, 10, 0, 5, 1, 1, 0, u"10\nhq");
+  g.S_Font(u"ＭＳ\r明朝");
+  g.S_Comment(u"x\n\ny");
+  g.SendMem(u"\rlg0\n");
+  EXPECT_EQ(g.t_Mem, (Lines{u"ch 0 0 1 0 \"a0 0 100 100", u"msg", u"0 0 10 0",
+                            u"cs 5 1 1 0 \"10hq", u"cn\"$ＭＳ明朝", u"h#xy", u"lg0"}));
+  // A text made only of line breaks is blank and writes nothing.
+  g.S_Text(0, 0, 0, 1, 0, u"\r\n");
+  EXPECT_EQ(g.t_MemN, 7);
+  EXPECT_EQ(Stored(g),
+            "ch 0 0 1 0 \"a0 0 100 100\r\nmsg\r\n0 0 10 0\r\ncs 5 1 1 0 \"10hq\r\n"
+            "cn\"$\x82\x6C\x82\x72\x96\xBE\x92\xA9\r\nh#xy\r\nlg0\r\n");
+}
+
 TEST(WriterBuffer, InitWritesNothingAndStopKeepsTheTracking) {
   TJGdata g;
   g.SendMem(u"x");
