@@ -4,6 +4,7 @@
 //
 // Usage errors: one line "gaibu-tool: error: ..." on stderr, exit status 2.
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,13 @@ int UsageError(std::string_view message) {
   return kUsageError;
 }
 
-// A missing input is no error for the exchange state, which keeps its initial
-// values; the tool still says so and ends with status 1.
+// A missing or unreadable input is no error for the exchange state, which keeps
+// its initial values; the tool still says so and ends with status 1.
 int Dump(const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("usage: gaibu-tool dump FILE");
   std::u16string path = platform::Utf8ToUtf16(args[0]);
-  bool found = platform::FileExists(path);
+  const bool found = platform::FileExists(path);
+  const bool readable = found && std::ifstream(platform::ToPath(path), std::ios::binary).is_open();
   gaibu::TJGdata g;
   g.OpenTempFile(path);
   std::string json = gaibu::DumpJson(g);
@@ -37,8 +39,8 @@ int Dump(const std::vector<std::string>& args) {
     std::fprintf(stderr, "gaibu-tool: error: cannot write the dump to standard output\n");
     return 1;
   }
-  if (found) return 0;
-  std::fprintf(stderr, "gaibu-tool: %s: no such file\n", args[0].c_str());
+  if (readable) return 0;
+  std::fprintf(stderr, "gaibu-tool: %s: %s\n", args[0].c_str(), found ? "cannot read the file" : "no such file");
   return 1;
 }
 
