@@ -1,75 +1,83 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/reader_fields.h"
 #include "myfunc/MyFunc.h"
+#include "myfunc/float_parse.h"
+#include "myfunc/int_text.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 
 namespace gaibu {
 
-// Characters are appended in runs: a field is usually a whole number at once.
-void TJGdata::LineFields::Split(std::u16string_view s) {
-  for (int k = 0; k < n_; ++k) fields_[k].clear();
+// Kept characters are copied one by one into text_, which holds a whole line: the
+// fields of a host line are short, so a call per run would cost more than the copy.
+template <class Unit>
+void TJGdata::LineFields::SplitUnits(const Unit* p, const Unit* end) {
+  const auto size = static_cast<std::size_t>(end - p);
+  if (text_.size() < size) text_.resize(size);
+  char16_t* text = text_.data();
+  std::size_t len = 0;
   int cur = 0;
-  std::u16string* field = &fields_[0];  // null once the 400 fields are used up
-  auto append = [&field](const char16_t* from, const char16_t* to) {
-    if (field && from != to) field->append(from, static_cast<std::size_t>(to - from));
-  };
-  const char16_t* p = s.data();
-  const char16_t* end = p + s.size();
-  bool quote = true;
-  while (quote && p < end) {
-    const char16_t* run = p;
-    while (p < end && *p > u' ' && *p != u'"' && *p != u'=') ++p;
-    if (p < end && *p == u'=') {  // kept in the field; ends quote mode
-      ++p;
-      quote = false;
-    }
-    append(run, p);
-    if (!quote || p == end) break;
-    char16_t c = *p++;
-    if (c == u'"') {
-      quote = false;
-    } else if ((c == u' ' || c == u'\t') && field && !field->empty()) {
-      ++cur;
-      field = cur < kMaxFields ? &fields_[cur] : nullptr;
+  while (p < end) {
+    char16_t c = static_cast<std::make_unsigned_t<Unit>>(*p++);
+    if (c > u' ' && c != u'"' && c != u'=') {
+      text[len++] = c;
+    } else if (c == u'=') {  // kept in the field; ends quote mode
+      text[len++] = c;
+      break;
+    } else if (c == u'"') {
+      break;
+    } else if ((c == u' ' || c == u'\t') && cur < kMaxFields && len > start_[cur]) {
+      start_[++cur] = len;
     }
   }
-  while (p < end) {  // after quote mode: blanks kept, control characters dropped
-    const char16_t* run = p;
-    while (p < end && *p >= u' ') ++p;
-    append(run, p);
-    while (p < end && *p < u' ') ++p;
+  // After quote mode: blanks kept, control characters dropped. Past the 400th field
+  // the characters still land in text_, beyond the last field's end, and are unseen.
+  for (; p < end; ++p) {
+    char16_t c = static_cast<std::make_unsigned_t<Unit>>(*p);
+    text[len] = c;
+    len += c >= u' ';
   }
+  if (cur < kMaxFields) start_[cur + 1] = len;
   n_ = std::min(cur + 1, kMaxFields);
 }
 
-const std::u16string& TJGdata::LineFields::Field(int k) const {
-  return k >= 0 && k < n_ ? fields_[k] : empty_;
+void TJGdata::LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
+
+void TJGdata::LineFields::Split(std::string_view ascii) {
+  SplitUnits(ascii.data(), ascii.data() + ascii.size());
 }
 
-double TJGdata::LineFields::F(int k) const { return myfunc::StrToFloatZero(Field(k)); }
+std::u16string_view TJGdata::LineFields::Field(int k) const {
+  if (k < 0 || k >= n_) return {};
+  return std::u16string_view(text_).substr(start_[k], start_[k + 1] - start_[k]);
+}
 
-int TJGdata::LineFields::I(int k) const { return myfunc::StrToIntZero(Field(k)); }
+double TJGdata::LineFields::F(int k) const { return myfunc::detail::ParseFloatZero(Field(k)); }
+
+int TJGdata::LineFields::I(int k) const { return myfunc::detail::ParseIntZero(Field(k)); }
 
 struct TJGdata::HeaderRows {
   using Fields = LineFields;
 
   // Field 0 from position `from` on (empty when shorter).
-  static std::u16string Tail(const Fields& f, std::size_t from) {
-    const std::u16string& key = f.Field(0);
-    return from < key.size() ? key.substr(from) : std::u16string();
+  static std::u16string_view Tail(const Fields& f, std::size_t from) {
+    std::u16string_view key = f.Field(0);
+    return from < key.size() ? key.substr(from) : std::u16string_view();
   }
 
   // The single character at `at` of field 0 read as a number, with `prefix` put
   // before it ("$" makes it a hexadecimal digit); 0 when there is none.
-  static int DigitAt(const Fields& f, std::size_t at, const char16_t* prefix) {
-    const std::u16string& key = f.Field(0);
+  static int DigitAt(const Fields& f, std::size_t at, std::u16string_view prefix) {
+    std::u16string_view key = f.Field(0);
     if (at >= key.size()) return 0;
-    return myfunc::StrToIntZero(prefix + key.substr(at, 1));
+    std::u16string text(prefix);
+    text += key[at];
+    return myfunc::detail::ParseIntZero(text);
   }
 
   static void File(TJGdata& g, const Fields& f) { g.ZumenFile = Tail(f, 5); }
@@ -108,7 +116,7 @@ struct TJGdata::HeaderRows {
 
   // A name may hold blanks: the fields after the key are joined again by one blank.
   static std::u16string Name(const Fields& f) {
-    std::u16string name = Tail(f, 3);
+    std::u16string name(Tail(f, 3));
     for (int k = 1; k < f.Count(); ++k) name.append(1, u' ').append(f.Field(k));
     return name;
   }
@@ -148,7 +156,7 @@ struct TJGdata::HeaderRows {
     if (f.Count() >= 2 && ValidLayer(g.w_LGrp, b)) g.LayStat[g.w_LGrp * 16 + b] = f.I(1);
     g.w_CrvFl = false;
   }
-  static int IntArg(const Fields& f) { return myfunc::StrToIntZero(Tail(f, 2)); }
+  static int IntArg(const Fields& f) { return myfunc::detail::ParseIntZero(Tail(f, 2)); }
   static void Lc(TJGdata& g, const Fields& f) {
     int b = IntArg(f);
     TakeFirst(g.w_FlgCol, g.CurCol, b);
@@ -170,7 +178,7 @@ struct TJGdata::HeaderRows {
     g.w_CrvFl = false;
   }
   static void Font(TJGdata& g, const Fields& f) {
-    std::u16string s = Tail(f, 3);
+    std::u16string s(Tail(f, 3));
     if (g.CurFont.empty()) g.CurFont = s;
     g.w_Font = std::move(s);
     g.w_CrvFl = false;
@@ -226,29 +234,38 @@ struct TJGdata::HeaderRows {
   static void Hp(TJGdata& g, const Fields& f) {
     static constexpr std::pair<std::u16string_view, int> kSuffixes[] = {
         {u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
-    const std::u16string& key = f.Field(0);
+    std::u16string_view key = f.Field(0);
     std::size_t end = key.size();
     int sta = 0;
     for (const auto& [suffix, code] : kSuffixes) {
       std::size_t at = key.find(suffix, 2);
-      if (at == std::u16string::npos) continue;
+      if (at == std::u16string_view::npos) continue;
       end = at;
       sta = code;
     }
-    int k = myfunc::StrToIntZero(key.substr(2, end - 2));
+    int k = myfunc::detail::ParseIntZero(key.substr(2, end - 2));
     if (k < 1 || k > 99) return;
     g.IPoints[k] = TJwwIndPoint{true, f.F(1), f.F(2), sta};
     ++g.IPointN;
   }
   static void Hhp(TJGdata& g, const Fields& f) {
     static constexpr std::u16string_view kSuffixes[] = {u"ln", u"ci", u"ch"};
-    const std::u16string& key = f.Field(0);
+    std::u16string_view key = f.Field(0);
     std::size_t end = key.size();
     for (auto suffix : kSuffixes) {
       std::size_t at = key.find(suffix, 3);
-      if (at != std::u16string::npos) end = at;
+      if (at != std::u16string_view::npos) end = at;
     }
-    g.w_IPNo = myfunc::StrToIntZero(key.substr(3, end - 3));
+    g.w_IPNo = myfunc::detail::ParseIntZero(key.substr(3, end - 3));
+  }
+
+  // One line of the file, as UTF-16 or as ASCII bytes.
+  template <class Text>
+  static void ReadLine(TJGdata& g, Text s, Fields& f) {
+    if (s.empty()) return;
+    f.Split(s);
+    if (f.Empty()) return;
+    if (!ApplyFirstRow(kRows, kIndex, g, f)) EntityRows::Apply(g, f);
   }
 
   using Row = ReadRow<Fields>;
@@ -291,6 +308,7 @@ struct TJGdata::HeaderRows {
       {u"hp", kPrefix, 3, kAnyN, Hp},
       {u"hhp", kPrefix, 1, kAnyN, Hhp},
   };
+  static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
 
 void TJGdata::ReadTempLine(std::u16string_view s) {
@@ -299,10 +317,7 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
 }
 
 void TJGdata::ReadTempLine(std::u16string_view s, LineFields& fields) {
-  if (s.empty()) return;
-  fields.Split(s);
-  if (fields.Empty()) return;
-  if (!ApplyFirstRow(HeaderRows::kRows, *this, fields)) EntityRows::Apply(*this, fields);
+  HeaderRows::ReadLine(*this, s, fields);
 }
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
@@ -317,8 +332,17 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     ReserveForFile(*this, bytes);
   }
   auto fields = std::make_unique<LineFields>();
+  std::string_view ascii;
   std::u16string line;
-  while (lines.Next(line)) ReadTempLine(line, *fields);
+  for (;;) {
+    auto form = lines.NextLine(ascii, line);
+    if (form == platform::TextLineReader::LineForm::End) break;
+    if (form == platform::TextLineReader::LineForm::Ascii) {
+      HeaderRows::ReadLine(*this, ascii, *fields);
+    } else {
+      ReadTempLine(line, *fields);
+    }
+  }
   return false;
 }
 

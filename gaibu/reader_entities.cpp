@@ -263,10 +263,11 @@ struct TJGdata::EntityRows::Rows {
       {u"sg", kExact, 9, kAnyN, SolidG},
       {u"", KeyTest::Any, 4, 4, Line},
   };
+  static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
 
 void TJGdata::EntityRows::Apply(TJGdata& g, const LineFields& f) {
-  ApplyFirstRow(Rows::kRows, g, f);
+  ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
 }
 
 }  // namespace gaibu

@@ -17,22 +17,30 @@ struct TJGdata::LineFields {
   // Splits s by the host's rules: blanks and tabs separate fields until the first
   // '"' (dropped) or '=' (kept); after it, blanks belong to the field and tabs and
   // control characters are dropped. Fields past the 400th are dropped, and N is
-  // then 400. The buffers keep their capacity for the next line.
+  // then 400. The buffer keeps its capacity for the next line.
   void Split(std::u16string_view s);
+  // The same for a line of ASCII bytes, each one character: no UTF-16 copy needed.
+  void Split(std::string_view ascii);
 
   // N: the index of the field being filled when the line ended, plus one.
   int Count() const { return n_; }
-  // Field k; the empty text for k at or beyond N.
-  const std::u16string& Field(int k) const;
+  // Field k; the empty text for k at or beyond N. Valid until the next Split.
+  std::u16string_view Field(int k) const;
   // Field k read as a real or an integer; 0 when it is no number or missing.
   double F(int k) const;
   int I(int k) const;
   // A line of blanks, a lone '"' or an empty line: nothing to act on.
-  bool Empty() const { return n_ == 1 && fields_[0].empty(); }
+  bool Empty() const { return n_ == 1 && start_[1] == 0; }
 
  private:
-  std::array<std::u16string, kMaxFields> fields_;
-  std::u16string empty_;
+  template <class Unit>
+  void SplitUnits(const Unit* p, const Unit* end);
+
+  // The kept characters of all fields one after another: field k is
+  // text_[start_[k], start_[k + 1]). Fields only ever grow at the end, so no field
+  // needs a buffer of its own.
+  std::u16string text_;
+  std::array<std::size_t, kMaxFields + 1> start_{};
   int n_ = 0;
 };
 
@@ -63,32 +71,43 @@ struct ReadRow {
 
 inline constexpr int kAnyN = 1 << 30;
 
-// True when some keyed row of the table begins with c: most lines of a large file
-// begin with a digit, which no key does, so they skip straight to the keyless rows.
-template <class Fields, std::size_t K>
-bool SomeKeyStartsWith(const ReadRow<Fields> (&rows)[K], char16_t c) {
-  static const std::array<bool, 128> starts = [&rows] {
-    std::array<bool, 128> s{};
-    for (const auto& row : rows) {
-      if (row.test != KeyTest::Any && row.key[0] < 128) s[row.key[0]] = true;
-    }
-    return s;
-  }();
-  return c >= 128 || starts[c];
-}
+// For each first character of a key, the rows that can hold for it: those whose key
+// begins with it and the keyless ones, in table order. Most lines of a large file
+// begin with a digit, which no key does, so they go straight to the keyless rows.
+template <std::size_t K>
+struct RowIndex {
+  static constexpr int kOther = 128;  // an empty key, or one beginning beyond ASCII
 
-// Applies the first row that holds for the line; false when none does.
+  template <class Fields>
+  constexpr explicit RowIndex(const ReadRow<Fields> (&rows)[K]) {
+    for (int c = 0; c <= kOther; ++c) {
+      for (std::size_t r = 0; r < K; ++r) {
+        bool keyless = rows[r].test == KeyTest::Any;
+        if (keyless || (c < kOther && rows[r].key[0] == c)) rows_[c][count_[c]++] = r;
+      }
+    }
+  }
+  static constexpr int Bucket(std::u16string_view key) {
+    return !key.empty() && key[0] < kOther ? key[0] : kOther;
+  }
+
+  std::array<std::array<std::size_t, K>, kOther + 1> rows_{};
+  std::array<std::size_t, kOther + 1> count_{};
+};
+
+// Applies the first row that holds for the line; false when none does. index must
+// be built from rows.
 template <class Fields, std::size_t K>
-bool ApplyFirstRow(const ReadRow<Fields> (&rows)[K], TJGdata& g, const Fields& f) {
+bool ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index, TJGdata& g,
+                   const Fields& f) {
   std::u16string_view key = f.Field(0);
   int n = f.Count();
-  bool keyed = !key.empty() && SomeKeyStartsWith(rows, key[0]);
-  for (const auto& row : rows) {
+  int bucket = RowIndex<K>::Bucket(key);
+  for (std::size_t i = 0; i < index.count_[bucket]; ++i) {
+    const auto& row = rows[index.rows_[bucket][i]];
     if (n < row.minN || n > row.maxN) continue;
-    bool hit = row.test == KeyTest::Any;
-    if (!hit && keyed && key[0] == row.key[0]) {
-      hit = row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key);
-    }
+    bool hit = row.test == KeyTest::Any ||
+               (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
     if (hit) {
       row.apply(g, f);
       return true;

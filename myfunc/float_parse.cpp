@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "myfunc/MyFunc.h"
+#include "myfunc/float_parse.h"
 
 namespace myfunc {
 
@@ -35,19 +36,37 @@ long double Pow10L(std::int64_t k) {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-}  // namespace
-
-double StrToFloatZero(const std::u16string& s) {
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n && s[i] == u' ') ++i;
-  bool negative = false;
-  if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-    negative = s[i] == u'-';
-    if (++i == n) return 0;
+// An optional exponent part at p ("e", "E", a sign, digits); false when it is
+// malformed. Moves p past it.
+bool ReadExponent(const char16_t*& p, const char16_t* end, std::int64_t& exponent) {
+  exponent = 0;
+  if (p == end || (*p != u'e' && *p != u'E')) return true;
+  ++p;
+  bool negExp = false;
+  if (p < end && (*p == u'+' || *p == u'-')) negExp = *p++ == u'-';
+  if (p == end || !IsDigit(*p)) return false;
+  for (; p < end && IsDigit(*p); ++p) {
+    if (exponent < kExponentCap) exponent = exponent * 10 + (*p - u'0');
   }
-  // value * 10 + digit in extended precision. While the value stays below 2^64 every
-  // step is exact, so an unsigned 64-bit accumulator gives the same value faster.
+  if (negExp) exponent = -exponent;
+  return true;
+}
+
+// The digits' value times 10^scale, rounded once from extended precision to a double.
+double Finish(long double value, bool negative, std::int64_t scale) {
+  if (std::isinf(value)) return 0;  // the digits alone overflow the extended range
+  if (value == 0) return negative ? -0.0 : 0.0;
+  if (scale > 0) value *= Pow10L(scale);
+  if (scale < 0) value /= Pow10L(-scale);
+  const double result = static_cast<double>(value);
+  if (std::isinf(result)) return 0;  // beyond the range of a double: not a number text
+  return negative ? -result : result;
+}
+
+// Digits (with at most one point) from p on, past any sign: value * 10 + digit in
+// extended precision. While the value stays below 2^64 every step is exact, so an
+// unsigned 64-bit accumulator gives the same value faster.
+double ReadLongNumber(const char16_t* p, const char16_t* end, bool negative) {
   std::uint64_t exact = 0;
   long double value = 0;
   bool wide = false;
@@ -65,39 +84,64 @@ double StrToFloatZero(const std::u16string& s) {
     }
     value = value * 10 + digit;
   };
-  for (; i < n && IsDigit(s[i]); ++i) {
-    accumulate(s[i]);
+  for (; p < end && IsDigit(*p); ++p) {
+    accumulate(*p);
     sawDigitOrPoint = true;
   }
-  if (i < n && s[i] == u'.') {
+  if (p < end && *p == u'.') {
     sawDigitOrPoint = true;
-    for (++i; i < n && IsDigit(s[i]); ++i) {
-      accumulate(s[i]);
+    for (++p; p < end && IsDigit(*p); ++p) {
+      accumulate(*p);
       if (fractionDigits < kExponentCap) ++fractionDigits;
     }
   }
   if (!sawDigitOrPoint) return 0;
   std::int64_t exponent = 0;
-  if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-    ++i;
-    bool negExp = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) negExp = s[i++] == u'-';
-    if (i == n || !IsDigit(s[i])) return 0;
-    for (; i < n && IsDigit(s[i]); ++i) {
-      if (exponent < kExponentCap) exponent = exponent * 10 + (s[i] - u'0');
-    }
-    if (negExp) exponent = -exponent;
-  }
-  if (i != n) return 0;
+  if (!ReadExponent(p, end, exponent) || p != end) return 0;
   if (!wide) value = static_cast<long double>(exact);
-  if (std::isinf(value)) return 0;  // the digits alone overflow the extended range
-  if (value == 0) return negative ? -0.0 : 0.0;
-  const std::int64_t scale = exponent - fractionDigits;
-  if (scale > 0) value *= Pow10L(scale);
-  if (scale < 0) value /= Pow10L(-scale);
-  const double result = static_cast<double>(value);
-  if (std::isinf(result)) return 0;  // beyond the range of a double: not a number text
-  return negative ? -result : result;
+  return Finish(value, negative, exponent - fractionDigits);
 }
+
+}  // namespace
+
+namespace detail {
+
+// Nearly every number text has at most 19 digits: their integer always fits in 64
+// bits, so they are gathered without the overflow checks of ReadLongNumber, which
+// takes the rest and gives the same result for these.
+double ParseFloatZero(std::u16string_view s) {
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
+  while (p < end && *p == u' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == u'+' || *p == u'-')) {
+    negative = *p == u'-';
+    if (++p == end) return 0;
+  }
+  const char16_t* const digitsStart = p;
+  std::uint64_t exact = 0;  // wraps for more than 19 digits, and is then not used
+  for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + (*p - u'0');
+  std::int64_t digits = p - digitsStart;
+  bool sawDigitOrPoint = digits > 0;
+  std::int64_t fractionDigits = 0;
+  if (p < end && *p == u'.') {
+    sawDigitOrPoint = true;
+    const char16_t* const fractionStart = ++p;
+    for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + (*p - u'0');
+    fractionDigits = p - fractionStart;
+    digits += fractionDigits;
+  }
+  if (digits > 19) {
+    return ReadLongNumber(digitsStart, end, negative);
+  }
+  if (!sawDigitOrPoint) return 0;
+  std::int64_t exponent = 0;
+  if (!ReadExponent(p, end, exponent) || p != end) return 0;
+  return Finish(static_cast<long double>(exact), negative, exponent - fractionDigits);
+}
+
+}  // namespace detail
+
+double StrToFloatZero(const std::u16string& s) { return detail::ParseFloatZero(s); }
 
 }  // namespace myfunc

@@ -3,6 +3,7 @@
 
 #include "myfunc/MyFunc.h"
 #include "myfunc/decimal_digits.h"
+#include "myfunc/int_text.h"
 
 namespace myfunc {
 
@@ -19,7 +20,7 @@ int HexValue(char16_t c) {
 
 std::u16string BoolToStr01(bool b) { return b ? u"1" : u"0"; }
 
-int StrToIntZero(const std::u16string& s) {
+int detail::ParseIntZero(std::u16string_view s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n && s[i] == u' ') ++i;
@@ -49,6 +50,8 @@ int StrToIntZero(const std::u16string& s) {
   if (negative) bits = 0u - bits;
   return static_cast<int>(bits);
 }
+
+int StrToIntZero(const std::u16string& s) { return detail::ParseIntZero(s); }
 
 std::u16string IntToText(int n) {
   char buf[16];

@@ -1,6 +1,7 @@
 #include "platform/text_lines.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -42,25 +43,46 @@ void FindBreak(std::size_t pos, std::size_t size, UnitAt unitAt, std::size_t& en
   }
 }
 
-// Widens a pure ASCII line in place of a decoder call: the common case in host
-// files. Two simple loops, which the compiler vectorizes.
-bool WidenAscii(std::string_view bytes, std::u16string& line) {
-  unsigned char high = 0;
-  for (char c : bytes) high |= static_cast<unsigned char>(c);
-  if (high >= 0x80) return false;
+// Widens a pure ASCII line: one loop, which the compiler vectorizes.
+void WidenAscii(std::string_view bytes, std::u16string& line) {
   line.resize(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) line[i] = static_cast<unsigned char>(bytes[i]);
-  return true;
 }
 
-// The next c at or after pos, remembered in `cached` so that every byte is searched
-// once however the CRs and LFs of a file are spread (memchr, so it is fast).
-std::size_t NextByte(std::string_view bytes, std::size_t pos, char c, std::size_t& cached) {
-  if (cached != TextLineReader::kUnknown && cached >= pos) return cached;
-  const void* hit = std::memchr(bytes.data() + pos, c, bytes.size() - pos);
-  cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data())
-               : bytes.size();
-  return cached;
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The first CR or LF at or after pos (bytes.size() when none), and in ascii whether
+// every byte before it is below 0x80. Eight bytes are tested at a time for one
+// below 0x0E, which finds CR and LF (and the odd tab, checked and passed over) in a
+// single pass over the line.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t pos, bool& ascii) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const char* data = bytes.data();
+  const std::size_t size = bytes.size();
+  std::size_t i = pos;
+  std::uint64_t seen = 0;  // the bytes passed, ORed together
+  if constexpr (std::endian::native == std::endian::little) {
+    while (size - i >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, data + i, 8);
+      // Exact for the lowest byte below 0x0E, which is the one used.
+      std::uint64_t low = (w - kOnes * 0x0E) & ~w & kHigh;
+      if (low == 0) {
+        seen |= w;
+        i += 8;
+        continue;
+      }
+      int k = std::countr_zero(low) / 8;
+      seen |= w & ((std::uint64_t{1} << (8 * k)) - 1);
+      i += static_cast<std::size_t>(k);
+      if (IsBreak(data[i])) break;
+      seen |= static_cast<unsigned char>(data[i++]);
+    }
+  }
+  for (; i < size && !IsBreak(data[i]); ++i) seen |= static_cast<unsigned char>(data[i]);
+  ascii = (seen & kHigh) == 0;
+  return i;
 }
 
 }  // namespace
@@ -78,25 +100,37 @@ TextLineReader::TextLineReader(std::string_view bytes)
 }
 
 bool TextLineReader::Next(std::u16string& line) {
+  std::string_view ascii;
+  LineForm form = NextLine(ascii, line);
+  if (form == LineForm::Ascii) WidenAscii(ascii, line);
+  return form != LineForm::End;
+}
+
+TextLineReader::LineForm TextLineReader::NextLine(std::string_view& ascii, std::u16string& line) {
   bool utf16 = encoding_ == TextEncoding::Utf16LE || encoding_ == TextEncoding::Utf16BE;
-  bool got = utf16 ? NextUtf16(line) : NextBytes(line);
-  if (!got) line.clear();
-  return got;
+  LineForm form = utf16 ? (NextUtf16(line) ? LineForm::Decoded : LineForm::End)
+                        : NextBytes(ascii, line);
+  if (form == LineForm::End) line.clear();
+  return form;
 }
 
 // UTF-8 and the legacy code page (932) never use CR or LF inside a multi-byte
-// character, so the lines can be cut on bytes before decoding.
-bool TextLineReader::NextBytes(std::u16string& line) {
-  if (pos_ >= bytes_.size()) return false;
-  std::size_t end = std::min(NextByte(bytes_, pos_, '\r', nextCr_),
-                             NextByte(bytes_, pos_, '\n', nextLf_));
+// character, so the lines can be cut on bytes before decoding; and both read ASCII
+// bytes as the same characters.
+TextLineReader::LineForm TextLineReader::NextBytes(std::string_view& ascii, std::u16string& line) {
+  if (pos_ >= bytes_.size()) return LineForm::End;
+  bool isAscii = false;
+  std::size_t end = FindLineEnd(bytes_, pos_, isAscii);
   std::size_t next = end;
   if (next < bytes_.size()) next += bytes_.substr(next, 2) == "\r\n" ? 2 : 1;
   std::string_view raw = bytes_.substr(pos_, end - pos_);
   pos_ = next;
-  if (WidenAscii(raw, line)) return true;
+  if (isAscii) {
+    ascii = raw;
+    return LineForm::Ascii;
+  }
   line = encoding_ == TextEncoding::Utf8 ? Utf8ToUtf16(raw) : LegacyToUtf16(raw);
-  return true;
+  return LineForm::Decoded;
 }
 
 // Code units are taken as they stand, lone surrogates included; an odd last byte

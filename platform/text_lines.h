@@ -26,21 +26,26 @@ class TextLineReader {
 
   TextEncoding Encoding() const { return encoding_; }
 
-  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-
   // Decodes the next line into line (its old content replaced, its capacity reused).
   // False, with line emptied, when no line is left.
   bool Next(std::u16string& line);
 
+  enum class LineForm { End, Ascii, Decoded };
+
+  // The next line, without decoding where none is needed: a pure ASCII line of a
+  // UTF-8 or legacy file comes back as its bytes in ascii (Ascii; each byte is one
+  // character, and the view lives as long as the file's bytes); any other line is
+  // decoded into line as Next does (Decoded). End, with line emptied, when no line
+  // is left.
+  LineForm NextLine(std::string_view& ascii, std::u16string& line);
+
  private:
-  bool NextBytes(std::u16string& line);
+  LineForm NextBytes(std::string_view& ascii, std::u16string& line);
   bool NextUtf16(std::u16string& line);
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
   TextEncoding encoding_ = TextEncoding::Legacy;
-  std::size_t nextCr_ = kUnknown;  // where the next CR, LF lies (bytes_.size(): none)
-  std::size_t nextLf_ = kUnknown;
 };
 
 }  // namespace platform

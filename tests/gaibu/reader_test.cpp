@@ -389,6 +389,35 @@ TEST(ReaderFile, LegacyCodePage) {
   ExpectJapaneseRead(g);
 }
 
+// ASCII lines of a UTF-8 file are split straight from their bytes, while UTF-16
+// lines are decoded first: both ways must give the same state, odd lines included.
+TEST(ReaderFile, AsciiBytesReadLikeDecodedText) {
+  const std::u16string lines[] = {
+      u"hk\t2.5", u"h\x01k 2\x07", u" \t ", u"\"", u"", u"=", u"a=b c",
+      u"ch 0 0 1 0 \"a  b\tc \"d\"", u"cn$x=y z\x01", u"ci 1 2 3\x1F", u"  1 2 3 4  ",
+      u"1\t2\t3\t4", u"msg", u"-1 -2 3e1 .5", u"cs 1 2 1 0 \"3,640", u"lc10 12632256",
+      u"sl 0 0 1 1 2 2 3 3", u"pt 1 2 1 0 3", u"hp3ln 1 2", u"hhp2ci", u"BL 1 2 \"扉 W800",
+      u"lgn" + Numbers(1, 450), u"hrgb" + Numbers(1, 400),
+  };
+  std::u16string text;
+  for (const auto& line : lines) text += line + u"\r\n";
+  std::string utf8 = "\xEF\xBB\xBF";
+  for (char16_t c : text) {
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {  // only the one non-ASCII character above
+      ASSERT_EQ(c, u'扉');
+      utf8 += "\xE6\x89\x89";
+    }
+  }
+  TJGdata fromBytes, fromUnits;
+  fromBytes.OpenTempFile(WriteTemp("ascii_utf8.txt", utf8));
+  fromUnits.OpenTempFile(WriteTemp("ascii_utf16.txt", Utf16(text, false)));
+  ASSERT_GT(fromBytes.EntN, 5);
+  fromUnits.MojiCode = fromBytes.MojiCode;
+  EXPECT_EQ(DumpJson(fromBytes), DumpJson(fromUnits));
+}
+
 TEST(ReaderFile, MissingFileKeepsInitialState) {
   for (std::u16string name : {std::u16string(), WriteTemp("x", "") + u"-missing"}) {
     TJGdata g;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "myfunc/MyFunc.h"
+#include "myfunc/float_parse.h"
+#include "myfunc/int_text.h"
 #include "test_util.h"
 
 using myfunc::StrToFloatZero;
@@ -61,6 +63,45 @@ TEST(StrToFloatZero, ExtremeExponentsAndLengthsAreTotal) {
   EXPECT_EQ(StrToFloatZero(u"0." + std::u16string(10000, u'0')), 0);
   EXPECT_EQ(StrToFloatZero(std::u16string(100000, u' ')), 0);
   EXPECT_EQ(StrToFloatZero(u"12" + std::u16string(1, u'\xD800')), 0);
+}
+
+// Up to 19 digits are gathered in a fast loop, longer texts the careful way: both
+// must give the same digits' value, leading zeros and the point counted as digits.
+TEST(StrToFloatZero, NineteenDigitsAndBeyond) {
+  const Case cases[] = {
+      {"1234567890123456789", 1.2345678901234568e18},
+      {"12345678901234567890", 1.2345678901234567e19},
+      {"18446744073709551615", 1.8446744073709552e19},
+      {"18446744073709551616", 1.8446744073709552e19},
+      {"0000000000000000000001.5", 1.5},
+      {"1.000000000000000000001", 1},
+      {"9007199254740993", 9007199254740992},
+      {"-99999999999999999999e-20", -1},
+      {"0.1234567890123456789", 0.12345678901234568},
+      {"0.12345678901234567891", 0.12345678901234568},
+      {"1844674407.3709551616", 1844674407.3709552},
+      {"00000000000000000000", 0},
+      {"1234567890123456789x", 0},
+      {"12345678901234567890e", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StrToFloatZero(U(c.text)), c.value) << '"' << c.text << '"';
+}
+
+// The reader hands over fields as views into one line: nothing beyond a view's end
+// may count, whatever follows it.
+TEST(NumberViews, ReadOnlyTheirOwnCharacters) {
+  const char* texts[] = {"", "-", "1.5", "1e", "12", "-0", "1.5e3", "$1F", "0x", "7.", "123456789012345678901"};
+  for (const char* text : texts) {
+    std::u16string own = U(text);
+    for (const char* after : {"", "9", "e5", ".5", "x", "0000000000"}) {
+      std::u16string buffer = u"12" + own + U(after);
+      std::u16string_view view = std::u16string_view(buffer).substr(2, own.size());
+      double f = myfunc::detail::ParseFloatZero(view);
+      EXPECT_EQ(std::signbit(f), std::signbit(StrToFloatZero(own))) << text << '|' << after;
+      EXPECT_EQ(f, StrToFloatZero(own)) << text << '|' << after;
+      EXPECT_EQ(myfunc::detail::ParseIntZero(view), myfunc::StrToIntZero(own)) << text << '|' << after;
+    }
+  }
 }
 
 }  // namespace

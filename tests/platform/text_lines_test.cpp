@@ -76,4 +76,59 @@ TEST(TextLineReader, ManyLinesWithLoneCarriageReturns) {
   EXPECT_EQ(count, 300'000);
 }
 
+// ASCII lines of UTF-8 and legacy files come back as their bytes; every other line
+// is decoded, and Next gives the same text either way.
+TEST(TextLineReader, NextLineHandsOutAsciiLinesAsBytes) {
+  using namespace std::string_literals;
+  using Form = TextLineReader::LineForm;
+  struct FormCase {
+    std::string bytes;
+    std::vector<Form> forms;
+  };
+  const FormCase cases[] = {
+      {"", {}},
+      {"ab\r\n\x93\xFA\r\n\tx\x01\x7F", {Form::Ascii, Form::Decoded, Form::Ascii}},
+      {"\xEF\xBB\xBF" "a b\n\xE6\x97\xA5\n\n", {Form::Ascii, Form::Decoded, Form::Ascii}},
+      {"\xFF\xFE" "a\0\n\0b\0"s, {Form::Decoded, Form::Decoded}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    TextLineReader reader(c.bytes);
+    std::vector<Form> forms;
+    std::vector<std::u16string> lines;
+    std::string_view ascii;
+    std::u16string line;
+    for (Form f; (f = reader.NextLine(ascii, line)) != Form::End;) {
+      forms.push_back(f);
+      lines.push_back(f == Form::Ascii ? std::u16string(ascii.begin(), ascii.end()) : line);
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_EQ(forms, c.forms);
+    EXPECT_EQ(lines, AllLines(c.bytes));
+  }
+}
+
+// Line ends are searched several bytes at a time: a break, a tab or another control
+// byte, or a non-ASCII byte at every position of a word must still be found exactly.
+TEST(TextLineReader, BreaksAndOddBytesAtEveryOffset) {
+  for (std::size_t at = 0; at < 20; ++at) {
+    for (const char* odd : {"\r", "\n", "\r\n", "\t", "\x01", "\x0D\x0A", "\xC3\xA9"}) {
+      std::string bytes = std::string(at, 'a') + odd + std::string(20 - at, 'b') + "\nz";
+      std::vector<std::u16string> expected;
+      std::u16string first(at, u'a');
+      std::u16string rest(20 - at, u'b');
+      std::string o = odd;
+      if (o == "\t" || o == "\x01") {
+        expected = {first + static_cast<char16_t>(o[0]) + rest, u"z"};
+      } else if (o == "\xC3\xA9") {
+        expected = {first + u"\u00E9" + rest, u"z"};
+      } else {
+        expected = {first, rest, u"z"};
+      }
+      SCOPED_TRACE(testing::PrintToString(bytes));
+      EXPECT_EQ(AllLines("\xEF\xBB\xBF" + bytes), expected);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,12 @@
+// StrToIntZero on a view, for callers that hold the text inside a larger buffer
+// (the exchange-file reader) and need not copy it out. Internal to the project.
+#pragma once
+
+#include <string_view>
+
+namespace myfunc::detail {
+
+// The same rules and the same result as StrToIntZero.
+int ParseIntZero(std::u16string_view s);
+
+}  // namespace myfunc::detail
