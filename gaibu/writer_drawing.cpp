@@ -10,6 +10,7 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "myfunc/MyFunc.h"
+#include "myfunc/float_text.h"
 
 namespace gaibu {
 
@@ -32,13 +33,13 @@ bool Coincide(double ax, double ay, double bx, double by) {
 // size, as a large drawing holds a million of these lines.
 std::u16string NumberLine(std::u16string_view key, std::initializer_list<double> xs,
                           std::u16string_view tail1 = {}, std::u16string_view tail2 = {}) {
-  std::array<std::u16string, 8> texts;
+  std::array<myfunc::detail::FloatText, 8> texts;
   std::size_t size = key.size() + tail1.size() + tail2.size();
   std::size_t n = 0;
   for (double x : xs) {
     if (n == texts.size()) break;
-    texts[n] = myfunc::FloatToText(x);
-    size += texts[n].size() + 1;
+    myfunc::detail::WriteFloatText(x, texts[n]);
+    size += texts[n].size + 1;
     ++n;
   }
   std::u16string line;
@@ -46,7 +47,7 @@ std::u16string NumberLine(std::u16string_view key, std::initializer_list<double>
   line += key;
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0 || !key.empty()) line += u' ';
-    line += texts[i];
+    line.append(texts[i].data, texts[i].size);
   }
   line += tail1;
   line += tail2;

@@ -3,57 +3,74 @@
 
 #include "myfunc/MyFunc.h"
 #include "myfunc/decimal_digits.h"
+#include "myfunc/float_text.h"
 
 namespace myfunc {
 
-using detail::AppendAscii;
 using detail::DecimalDigits;
 
 namespace {
 
-void AppendExponent(std::u16string& out, int e, int minDigits) {
+template <class Out>
+void AppendChars(Out& out, const char* a, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<char16_t>(a[i]));
+}
+
+template <class Out>
+void AppendExponent(Out& out, int e, int minDigits) {
   out.push_back(u'E');
   if (e < 0) out.push_back(u'-');
   char buf[16];
   auto res = std::to_chars(buf, buf + sizeof buf, e < 0 ? -e : e);
   for (int pad = static_cast<int>(res.ptr - buf); pad < minDigits; ++pad) out.push_back(u'0');
-  AppendAscii(out, buf, static_cast<std::size_t>(res.ptr - buf));
+  AppendChars(out, buf, static_cast<std::size_t>(res.ptr - buf));
+}
+
+template <class Out>
+void AppendText(Out& out, const char16_t* text) {
+  for (; *text; ++text) out.push_back(*text);
 }
 
 }  // namespace
 
-std::u16string FloatToText(double x) {
-  if (std::isnan(x)) return u"NAN";
-  if (std::isinf(x)) return x > 0 ? u"INF" : u"-INF";
-  if (x == 0) return u"0";
-  DecimalDigits d = detail::Digits18(x);
-  detail::RoundToDigits(d, 15);
-  detail::TrimZeros(d);
+namespace detail {
+
+void WriteFloatText(double x, FloatText& out) {
+  out.size = 0;
+  if (std::isnan(x)) return AppendText(out, u"NAN");
+  if (std::isinf(x)) return AppendText(out, x > 0 ? u"INF" : u"-INF");
+  if (x == 0) return AppendText(out, u"0");
+  DecimalDigits d = Digits18(x);
+  RoundToDigits(d, 15);
+  TrimZeros(d);
   const int e = d.exponent;
-  std::u16string out;
-  out.reserve(24);
   if (x < 0) out.push_back(u'-');
   if (e < -3 || e > 15) {
     out.push_back(static_cast<char16_t>(d.digits[0]));
     if (d.count > 1) {
       out.push_back(u'.');
-      AppendAscii(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
+      AppendChars(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
     }
-    AppendExponent(out, e - 1, 0);
-    return out;
+    return AppendExponent(out, e - 1, 0);
   }
   if (e <= 0) {
-    out += u"0.";
+    AppendText(out, u"0.");
     out.append(static_cast<std::size_t>(-e), u'0');
-    AppendAscii(out, d.digits, static_cast<std::size_t>(d.count));
-    return out;
+    return AppendChars(out, d.digits, static_cast<std::size_t>(d.count));
   }
   for (int i = 0; i < e; ++i) out.push_back(i < d.count ? static_cast<char16_t>(d.digits[i]) : u'0');
   if (d.count > e) {
     out.push_back(u'.');
-    AppendAscii(out, d.digits + e, static_cast<std::size_t>(d.count - e));
+    AppendChars(out, d.digits + e, static_cast<std::size_t>(d.count - e));
   }
-  return out;
+}
+
+}  // namespace detail
+
+std::u16string FloatToText(double x) {
+  detail::FloatText text;
+  detail::WriteFloatText(x, text);
+  return std::u16string(text.data, text.size);
 }
 
 namespace {
@@ -81,7 +98,7 @@ std::u16string FormatFraction(int n, double x, bool grouped) {
     out.push_back(static_cast<char16_t>(d.digits[0]));
     if (d.count > 1) {
       out.push_back(u'.');
-      AppendAscii(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
+      AppendChars(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
     }
     AppendExponent(out, e - 1, n >= 1 && n <= 4 ? n : 0);
     return out;
