@@ -48,8 +48,4 @@ void TrimZeros(DecimalDigits& d) {
   while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
 }
 
-void AppendAscii(std::u16string& out, const char* a, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<char16_t>(a[i]));
-}
-
 }  // namespace myfunc::detail

@@ -3,7 +3,7 @@
 // tool's own half-away-from-zero rounding on those digits.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 namespace myfunc::detail {
 
@@ -25,8 +25,5 @@ void RoundToDigits(DecimalDigits& d, int keep);
 
 // Drops trailing '0' digits.
 void TrimZeros(DecimalDigits& d);
-
-// Appends the ASCII text a to out, one code unit per character.
-void AppendAscii(std::u16string& out, const char* a, std::size_t n);
 
 }  // namespace myfunc::detail

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "myfunc/MyFunc.h"
-#include "myfunc/decimal_digits.h"
 #include "myfunc/int_text.h"
 
 namespace myfunc {
@@ -56,9 +55,7 @@ int StrToIntZero(const std::u16string& s) { return detail::ParseIntZero(s); }
 std::u16string IntToText(int n) {
   char buf[16];
   const auto res = std::to_chars(buf, buf + sizeof buf, n);
-  std::u16string out;
-  detail::AppendAscii(out, buf, static_cast<std::size_t>(res.ptr - buf));
-  return out;
+  return std::u16string(buf, res.ptr);
 }
 
 }  // namespace myfunc
