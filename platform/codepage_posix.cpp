@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/codepage_932.h"
 
 #include <iconv.h>
 
@@ -84,7 +85,8 @@ std::u16string Decode(Iconv& decoder, std::string_view bytes) {
     if (decoder.Convert(in, inLeft, cursor, outLeft) != static_cast<std::size_t>(-1)) break;
     if (errno != EILSEQ && errno != EINVAL) break;
     std::size_t used = (cursor - begin) / sizeof(char16_t);
-    out[used] = kReplacement;
+    char16_t single = cp932::SingleByteUnit(static_cast<unsigned char>(*in));
+    out[used] = single != 0 ? single : kReplacement;
     cursor += sizeof(char16_t);
     outLeft -= sizeof(char16_t);
     if (errno == EINVAL) break;  // a lead byte without its trail byte at the end
@@ -104,6 +106,7 @@ constexpr std::uint16_t kUnmappable = 0xFFFF;
 // (U+00A5 to the backslash byte, U+301C to the full-width tilde), which the
 // Windows conversion without best fit turns into "?" instead.
 std::uint16_t ProbeCode(char16_t c) {
+  if (unsigned char single = cp932::SingleByteFor(c)) return single;
   const char* in = reinterpret_cast<const char*>(&c);
   std::size_t inLeft = sizeof c;
   char bytes[8];

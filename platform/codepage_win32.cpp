@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/codepage_932.h"
 
 #include <windows.h>
 
@@ -36,9 +37,11 @@ bool DecodeStrict(std::string_view bytes, std::u16string& out) {
 
 // Character by character: the shortest valid sequence at each position wins
 // (one byte, then a lead byte with its trail byte, and so on); a byte that starts
-// none becomes U+FFFD. Without MB_ERR_INVALID_CHARS Windows would put its own
-// default character there instead.
+// none becomes U+FFFD, but for the single bytes that code page 932 reads as
+// characters of their own without the strict flag. Without MB_ERR_INVALID_CHARS
+// Windows would put its own default character everywhere else.
 std::u16string DecodeLenient(std::string_view bytes) {
+  const bool is932 = GetACP() == 932;
   std::u16string out;
   out.reserve(bytes.size());
   std::size_t pos = 0;
@@ -55,7 +58,8 @@ std::u16string DecodeLenient(std::string_view bytes) {
       out.append(units, units + count);
       pos += length;
     } else {
-      out += kReplacement;
+      char16_t single = is932 ? cp932::SingleByteUnit(static_cast<unsigned char>(bytes[pos])) : 0;
+      out += single != 0 ? single : kReplacement;
       ++pos;
     }
   }

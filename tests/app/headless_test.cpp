@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
-#include <sys/wait.h>
-
 #include "host_file.h"
+#include "support/run_program.h"
 #include "temp_folder.h"
 
 namespace {
@@ -162,9 +160,13 @@ TEST(Headless, CancelMayStandAnywhereAndWritesNothing) {
 }
 
 TEST(Headless, FolderGetsItsSeparatorOnce) {
-  EXPECT_TRUE(app::headless::FolderWithSeparator(u"/a/b") == u"/a/b/");
+  // The separator added is the system's own; one already there, "/" or the
+  // system's, is kept.
+  const std::u16string native(1, fs::path::preferred_separator);
+  EXPECT_TRUE(app::headless::FolderWithSeparator(u"/a/b") == u"/a/b" + native);
   EXPECT_TRUE(app::headless::FolderWithSeparator(u"/a/b/") == u"/a/b/");
-  EXPECT_TRUE(app::headless::FolderWithSeparator(u".") == u"./");
+  EXPECT_TRUE(app::headless::FolderWithSeparator(u"a" + native) == u"a" + native);
+  EXPECT_TRUE(app::headless::FolderWithSeparator(u".") == u"." + native);
 }
 
 // The installed program: exit status, standard output and standard error as a
@@ -172,20 +174,17 @@ TEST(Headless, FolderGetsItsSeparatorOnce) {
 TEST(Headless, ProgramReportsThroughExitStatusAndStreams) {
   TempFolder t, cwd;
   WriteBytes(t.File("JWC_TEMP.TXT"), HostFile("1 1", "1 1"));
-  auto run = [&](const std::string& options) {
-    std::string cmd = "cd '" + cwd.Path().string() + "' && '" K482_HEADLESS_EXE "' '" +
-                      t.Path().string() + "' " + options + " >'" +
-                      t.File("out").string() + "' 2>'" + t.File("err").string() + "'";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto run = [&](const std::string& option) {
+    return test_support::RunProgram(K482_HEADLESS_EXE, {t.Path().string(), "--set", option},
+                                    cwd.Path(), t.File("out"), t.File("err"));
   };
-  EXPECT_EQ(run("--set ComboBox1=one"), 2);
+  EXPECT_EQ(run("ComboBox1=one"), 2);
   EXPECT_EQ(ReadBytes(t.File("out")), "");
   EXPECT_EQ(ReadBytes(t.File("err")),
             "k482-headless: error: ComboBox1 takes a decimal integer within the int range, "
             "not 'one'\n");
 
-  EXPECT_EQ(run("--set ComboBox3=0"), 0);
+  EXPECT_EQ(run("ComboBox3=0"), 0);
   EXPECT_EQ(ReadBytes(t.File("out")),
             "label: \nconfirm: 寸法が「0」になりますので作図出来ません\n");
   EXPECT_EQ(ReadBytes(t.File("err")), "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -54,15 +55,55 @@ TEST(LegacyCodePage, DuplicatesReadFromEitherCode) {
 
 TEST(LegacyCodePage, InvalidBytesBecomeReplacement) {
   const LegacyPair cases[] = {
-      {"\x80", u"\uFFFD"},
-      {"\xFF", u"\uFFFD"},
       {"\x85\x40", u"\uFFFD@"},       // lead byte of an empty row
       {"\x81\x20", u"\uFFFD "},       // a trail byte out of range is kept as itself
+      {"\x82\x80", u"\uFFFD\u0080"},  // and so is one of the single bytes below
       {"a\x81", u"a\uFFFD"},          // truncated double-byte character at the end
       {"\x93\xFA\x96", u"日\uFFFD"},
-      {"\x80\x93\xFA\x80", u"\uFFFD日\uFFFD"},
   };
   for (const auto& c : cases) EXPECT_EQ(LegacyToUtf16(c.bytes), c.text) << testing::PrintToString(c.bytes);
+}
+
+// Five single bytes start no character, yet Windows reads each as one and writes
+// it back unchanged; so must every build, or a host file would lose them.
+TEST(LegacyCodePage, SingleBytesWindowsKeepsSurviveBothWays) {
+  const LegacyPair cases[] = {
+      {"\x80", u"\u0080"},
+      {"\xA0", u"\uF8F0"},
+      {"\xFD\xFE\xFF", u"\uF8F1\uF8F2\uF8F3"},
+      {"\x80\x93\xFA\x80", u"\u0080日\u0080"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LegacyToUtf16(c.bytes), c.text) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(Utf16ToLegacy(c.text), c.bytes) << testing::PrintToString(c.bytes);
+  }
+}
+
+// The whole code page at once: every single byte, every lead and trail byte pair
+// read, and every BMP character written, folded into one checksum. The Windows
+// build gave this value with the system's conversion (code page 932); a build
+// whose converter differs from it anywhere fails.
+TEST(LegacyCodePage, WholeTableMatchesWindows) {
+  if (LegacyToUtf16("\x93\xFA") != u"日") GTEST_SKIP() << "the legacy code page is not 932 here";
+  std::uint64_t hash = 14695981039346656037u;
+  auto mix = [&hash](unsigned value) {
+    hash = (hash ^ value) * 1099511628211u;
+  };
+  auto decode = [&mix](const std::string& bytes) {
+    for (char16_t u : LegacyToUtf16(bytes)) mix(u);
+    mix(0x10000);
+  };
+  for (int b = 0; b < 256; ++b) decode(std::string(1, static_cast<char>(b)));
+  for (int lead = 0x81; lead <= 0xFC; ++lead)
+    for (int trail = 0x40; trail <= 0xFC; ++trail)
+      decode({static_cast<char>(lead), static_cast<char>(trail)});
+  for (unsigned c = 1; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    for (char b : Utf16ToLegacy(std::u16string(1, static_cast<char16_t>(c))))
+      mix(static_cast<unsigned char>(b));
+    mix(0x100);
+  }
+  EXPECT_EQ(hash, 4047442118738127652u);
 }
 
 // No best fit: a look-alike that would read back as another character is "?".
