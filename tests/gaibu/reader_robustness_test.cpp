@@ -24,18 +24,11 @@ class ReaderRobustness : public testing::Test {
  protected:
   // Reads bytes as the host's file; the dump walks every table the reader filled.
   void ReadAsFile(const std::string& bytes) {
-    {
-      std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-      out << bytes;
-    }
     TJGdata g;
-    g.OpenTempFile(path16_);
+    g.ReadTempText(bytes);
     ASSERT_EQ(g.EntNo.size(), static_cast<std::size_t>(g.EntN));
     ASSERT_FALSE(DumpJson(g).empty());
   }
-
-  std::string path_ = testing::TempDir() + "k482_robust_JWC_TEMP.TXT";
-  std::u16string path16_{path_.begin(), path_.end()};
 };
 
 TEST_F(ReaderRobustness, OddFiles) {
