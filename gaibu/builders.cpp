@@ -25,8 +25,17 @@ void StoreWith(std::vector<T>& table, const TJwwEntAttr& at, Build build) {
 }
 
 template <class T>
-void SetSector(T& e, double ax, double ay, double ar, double ah, double aka, double asa,
-               double ada) {
+T& AppendSolid(TJGdata& g, int kind, std::vector<T>& table, int& count, int colour) {
+  auto& e = AppendEntity(g, kind, table, count);
+  e.Color = colour;
+  return e;
+}
+
+// A solid of a circle or an ellipse: sector, segment, ring or ring sector.
+template <class T>
+T& AppendRound(TJGdata& g, int kind, std::vector<T>& table, int& count, int colour, double ax,
+               double ay, double ar, double ah, double aka, double asa, double ada) {
+  auto& e = AppendSolid(g, kind, table, count, colour);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -34,6 +43,7 @@ void SetSector(T& e, double ax, double ay, double ar, double ah, double aka, dou
   e.ka = aka;
   e.sa = asa;
   e.da = ada;
+  return e;
 }
 
 }  // namespace
@@ -164,8 +174,7 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  auto& e = AppendEntity(*this, kEntSld2, EntSld2, EntSld2N);
-  e.Color = w_SlCol;
+  auto& e = AppendSolid(*this, kEntSld2, EntSld2, EntSld2N, w_SlCol);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -181,8 +190,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
       Coincide(ax2, ay2, ax3, ay3)) {
     return;
   }
-  auto& e = AppendEntity(*this, kEntSld3, EntSld3, EntSld3N);
-  e.Color = w_SlCol;
+  auto& e = AppendSolid(*this, kEntSld3, EntSld3, EntSld3N, w_SlCol);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -196,26 +204,22 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
   StoreWith(EntSld3, at, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
-// The first coinciding pair decides, as for the drawing command; a diagonal pair
-// (P1 P3, P2 P4) leaves no area.
+// The same reductions as the drawing command.
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  if (Coincide(ax1, ay1, ax3, ay3)) return;
-  if (Coincide(ax1, ay1, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  if (Coincide(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  if (Coincide(ax2, ay2, ax4, ay4)) return;
-  if (Coincide(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  auto& e = AppendEntity(*this, kEntSld4, EntSld4, EntSld4N);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
-  e.x4 = ax4;
-  e.y4 = ay4;
+  ReduceFourCorners(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4,
+                    [this](auto... corners) { A_Solid3(corners...); },
+                    [&] {
+                      auto& e = AppendSolid(*this, kEntSld4, EntSld4, EntSld4N, w_SlCol);
+                      e.x1 = ax1;
+                      e.y1 = ay1;
+                      e.x2 = ax2;
+                      e.y2 = ay2;
+                      e.x3 = ax3;
+                      e.y3 = ay3;
+                      e.x4 = ax4;
+                      e.y4 = ay4;
+                    });
 }
 
 // at goes to whichever solid the call stored: the quadrilateral or the triangle it
@@ -230,9 +234,8 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ArcRefused(ar, ah) || !SectorCodeValid(acod)) return;
-  auto& e = AppendEntity(*this, kEntSldC, EntSldC, EntSldCN);
-  e.Color = w_SlCol;
-  SetSector(e, ax, ay, ar, ah, aka, asa, ada);
+  auto& e = AppendRound(*this, kEntSldC, EntSldC, EntSldCN, w_SlCol, ax, ay, ar, ah, aka,
+                        asa, ada);
   e.fl = acod;
 }
 
@@ -244,9 +247,8 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ArcRefused(ar, ah) || !SegmentCodeValid(acod)) return;
-  auto& e = AppendEntity(*this, kEntSldE, EntSldE, EntSldEN);
-  e.Color = w_SlCol;
-  SetSector(e, ax, ay, ar, ah, aka, asa, ada);
+  auto& e = AppendRound(*this, kEntSldE, EntSldE, EntSldEN, w_SlCol, ax, ay, ar, ah, aka,
+                        asa, ada);
   e.fl = acod;
 }
 
@@ -258,9 +260,8 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  auto& e = AppendEntity(*this, kEntSldO, EntSldO, EntSldON);
-  e.Color = w_SlCol;
-  SetSector(e, ax, ay, ar, ah, aka, asa, ada);
+  auto& e = AppendRound(*this, kEntSldO, EntSldO, EntSldON, w_SlCol, ax, ay, ar, ah, aka,
+                        asa, ada);
   e.ri = ari;
 }
 
@@ -272,9 +273,8 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  auto& e = AppendEntity(*this, kEntSldG, EntSldG, EntSldGN);
-  e.Color = w_SlCol;
-  SetSector(e, ax, ay, ar, ah, aka, asa, ada);
+  auto& e = AppendRound(*this, kEntSldG, EntSldG, EntSldGN, w_SlCol, ax, ay, ar, ah, aka,
+                        asa, ada);
   e.ri = ari;
 }
 

@@ -2,6 +2,7 @@
 // records built take, as the attribute lines of the file do for the reader. They
 // write nothing and touch no force flag.
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/drawing_rules.h"
 #include "myfunc/MyFunc.h"
 
 namespace gaibu {
@@ -34,15 +35,7 @@ void TJGdata::A_Wid(int wid) {
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  CurrentStyleIfOutOfRange(*this, mjs, mw, mh, md, col);
   w_MjsW = mw;
   w_MjsH = mh;
   w_MjsD = md;

@@ -1,9 +1,11 @@
-// The host's rules for degenerate entities, shared by the drawing commands and the
-// builders so that what one refuses the other refuses too. Internal to gaibu/.
+// The host's rules for degenerate entities and out-of-range values, shared by the
+// writer and the builders so that what one refuses or replaces the other does too.
+// Internal to gaibu/.
 #pragma once
 
 #include <cmath>
 
+#include "gaibu/JwwGaibu.h"
 #include "myfunc/MyFunc.h"
 
 namespace gaibu {
@@ -48,6 +50,34 @@ inline double DimLength(double lx1, double ly1, double lx2, double ly2) {
   const double len = myfunc::PointDistance(lx1, ly1, lx2, ly2);
   const double q = std::trunc(len / 1e-10 + 0.5);
   return std::isfinite(q) ? q * 1e-10 : len;
+}
+
+// Four corners as a solid: the first coinciding pair decides. A diagonal pair (P1 P3,
+// P2 P4) leaves no area; an adjacent pair leaves a triangle, passed to three as its
+// six coordinates. Otherwise four() makes the quadrilateral.
+template <class Three, class Four>
+void ReduceFourCorners(double x1, double y1, double x2, double y2, double x3, double y3,
+                       double x4, double y4, Three three, Four four) {
+  if (Coincide(x1, y1, x2, y2)) return three(x1, y1, x3, y3, x4, y4);
+  if (Coincide(x1, y1, x3, y3)) return;
+  if (Coincide(x1, y1, x4, y4)) return three(x1, y1, x2, y2, x3, y3);
+  if (Coincide(x2, y2, x3, y3)) return three(x1, y1, x2, y2, x4, y4);
+  if (Coincide(x2, y2, x4, y4)) return;
+  if (Coincide(x3, y3, x4, y4)) return three(x1, y1, x2, y2, x3, y3);
+  four();
+}
+
+// A text style number outside 0..10 stands for the host's current style, and when
+// that is the free-size style, for its sizes and colour too.
+inline void CurrentStyleIfOutOfRange(const TJGdata& g, int& mjs, double& mw, double& mh,
+                                     double& md, int& col) {
+  if (mjs >= 0 && mjs <= 10) return;
+  mjs = g.CurMjs;
+  if (g.CurMjs != 0) return;
+  mw = g.CurMjsW;
+  mh = g.CurMjsH;
+  md = g.CurMjsD;
+  col = g.CurMjsC;
 }
 
 }  // namespace gaibu

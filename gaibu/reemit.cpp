@@ -159,13 +159,18 @@ void SolidColour(TJGdata& g, const Solid& e, int col, int rgb) {
   }
 }
 
+template <class Solid>
+void SolidAttributes(TJGdata& g, const Solid& e, int a1, int a2, int col, int rgb) {
+  Layers(g, e.att, a1, a2);
+  SolidColour(g, e, col, rgb);
+}
+
 }  // namespace
 
 void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
   const TJwwEntSld2* e = Held(EntSld2, EntSld2N, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Wid(ValueOr(a5, e->att.Wid));
   S_Attr(e->att.Attr);
   S_Solid2(e->x1, e->y1, e->x2, e->y2);
@@ -174,8 +179,7 @@ void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
   const TJwwEntSld3* e = Held(EntSld3, EntSld3N, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Attr(e->att.Attr);
   S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
 }
@@ -183,8 +187,7 @@ void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
   const TJwwEntSld4* e = Held(EntSld4, EntSld4N, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Attr(e->att.Attr);
   S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
 }
@@ -192,8 +195,7 @@ void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
   const TJwwEntSldC* e = Held(EntSldC, EntSldCN, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Attr(e->att.Attr);
   S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
 }
@@ -201,8 +203,7 @@ void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
   const TJwwEntSldC* e = Held(EntSldE, EntSldEN, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Wid(ValueOr(a5, e->att.Wid));
   S_Attr(e->att.Attr);
   S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
@@ -211,8 +212,7 @@ void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
   const TJwwEntSldD* e = Held(EntSldO, EntSldON, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Attr(e->att.Attr);
   S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
 }
@@ -220,8 +220,7 @@ void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
   const TJwwEntSldD* e = Held(EntSldG, EntSldGN, i);
   if (e == nullptr) return;
-  Layers(*this, e->att, a1, a2);
-  SolidColour(*this, *e, a3, a4);
+  SolidAttributes(*this, *e, a1, a2, a3, a4);
   S_Attr(e->att.Attr);
   S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
 }

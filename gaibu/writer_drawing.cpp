@@ -153,14 +153,9 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4) {
-  // The first coinciding pair decides; a diagonal pair (P1 P3, P2 P4) leaves no area.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  PushLine(NumberLine(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+  ReduceFourCorners(x1, y1, x2, y2, x3, y3, x4, y4,
+                    [this](auto... corners) { S_Solid3(corners...); },
+                    [&] { PushLine(NumberLine(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4})); });
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
