@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+
+#include "gaibu/access.h"
 #include "platform/codepage.h"
 
 namespace gaibu {
@@ -347,37 +349,38 @@ void PutCounted(JsonWriter& w, std::string_view key, const Table& t, int count) 
 }  // namespace
 
 std::string DumpJson(const TJGdata& g) {
+  using A = TJGdataAccess;
   JsonWriter w;
   w.BeginObject(true);
-  Put(w, "w_FlgLGrp", g.w_FlgLGrp);
-  Put(w, "w_FlgLay", g.w_FlgLay);
-  Put(w, "w_FlgCol", g.w_FlgCol);
-  Put(w, "w_FlgLtp", g.w_FlgLtp);
-  Put(w, "w_FlgWid", g.w_FlgWid);
-  Put(w, "w_FlgMjs", g.w_FlgMjs);
-  Put(w, "w_FlgMbs", g.w_FlgMbs);
-  Put(w, "w_FlgFont", g.w_FlgFont);
-  Put(w, "w_FlgPCol", g.w_FlgPCol);
-  Put(w, "w_FlgSCol", g.w_FlgSCol);
-  Put(w, "w_IPNo", g.w_IPNo);
-  Put(w, "w_LGrp", g.w_LGrp);
-  Put(w, "w_Lay", g.w_Lay);
-  Put(w, "w_Col", g.w_Col);
-  Put(w, "w_Ltp", g.w_Ltp);
-  Put(w, "w_Wid", g.w_Wid);
-  Put(w, "w_Mjs", g.w_Mjs);
-  Put(w, "w_MjsW", g.w_MjsW);
-  Put(w, "w_MjsH", g.w_MjsH);
-  Put(w, "w_MjsD", g.w_MjsD);
-  Put(w, "w_MjsC", g.w_MjsC);
-  Put(w, "w_Mbs", g.w_Mbs);
-  Put(w, "w_Font", g.w_Font);
-  Put(w, "w_Attr", g.w_Attr);
-  Put(w, "w_CrvNo", g.w_CrvNo);
-  Put(w, "w_CrvFl", g.w_CrvFl);
-  Put(w, "w_DimFl", g.w_DimFl);
-  Put(w, "w_PtCol", g.w_PtCol);
-  Put(w, "w_SlCol", g.w_SlCol);
+  Put(w, "w_FlgLGrp", A::w_FlgLGrp(g));
+  Put(w, "w_FlgLay", A::w_FlgLay(g));
+  Put(w, "w_FlgCol", A::w_FlgCol(g));
+  Put(w, "w_FlgLtp", A::w_FlgLtp(g));
+  Put(w, "w_FlgWid", A::w_FlgWid(g));
+  Put(w, "w_FlgMjs", A::w_FlgMjs(g));
+  Put(w, "w_FlgMbs", A::w_FlgMbs(g));
+  Put(w, "w_FlgFont", A::w_FlgFont(g));
+  Put(w, "w_FlgPCol", A::w_FlgPCol(g));
+  Put(w, "w_FlgSCol", A::w_FlgSCol(g));
+  Put(w, "w_IPNo", A::w_IPNo(g));
+  Put(w, "w_LGrp", A::w_LGrp(g));
+  Put(w, "w_Lay", A::w_Lay(g));
+  Put(w, "w_Col", A::w_Col(g));
+  Put(w, "w_Ltp", A::w_Ltp(g));
+  Put(w, "w_Wid", A::w_Wid(g));
+  Put(w, "w_Mjs", A::w_Mjs(g));
+  Put(w, "w_MjsW", A::w_MjsW(g));
+  Put(w, "w_MjsH", A::w_MjsH(g));
+  Put(w, "w_MjsD", A::w_MjsD(g));
+  Put(w, "w_MjsC", A::w_MjsC(g));
+  Put(w, "w_Mbs", A::w_Mbs(g));
+  Put(w, "w_Font", A::w_Font(g));
+  Put(w, "w_Attr", A::w_Attr(g));
+  Put(w, "w_CrvNo", A::w_CrvNo(g));
+  Put(w, "w_CrvFl", A::w_CrvFl(g));
+  Put(w, "w_DimFl", A::w_DimFl(g));
+  Put(w, "w_PtCol", A::w_PtCol(g));
+  Put(w, "w_SlCol", A::w_SlCol(g));
 
   Put(w, "MojiCode", g.MojiCode);
   Put(w, "Jikukaku", g.Jikukaku);

@@ -16,7 +16,7 @@ namespace gaibu {
 // Kept characters are copied one by one into text_, which holds a whole line: the
 // fields of a host line are short, so a call per run would cost more than the copy.
 template <class Unit>
-void TJGdata::LineFields::SplitUnits(const Unit* p, const Unit* end) {
+void LineFields::SplitUnits(const Unit* p, const Unit* end) {
   const auto size = static_cast<std::size_t>(end - p);
   if (text_.size() < size) text_.resize(size);
   char16_t* text = text_.data();
@@ -46,22 +46,22 @@ void TJGdata::LineFields::SplitUnits(const Unit* p, const Unit* end) {
   n_ = std::min(cur + 1, kMaxFields);
 }
 
-void TJGdata::LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
+void LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
 
-void TJGdata::LineFields::Split(std::string_view ascii) {
+void LineFields::Split(std::string_view ascii) {
   SplitUnits(ascii.data(), ascii.data() + ascii.size());
 }
 
-std::u16string_view TJGdata::LineFields::Field(int k) const {
+std::u16string_view LineFields::Field(int k) const {
   if (k < 0 || k >= n_) return {};
   return std::u16string_view(text_).substr(start_[k], start_[k + 1] - start_[k]);
 }
 
-double TJGdata::LineFields::F(int k) const { return myfunc::detail::ParseFloatZero(Field(k)); }
+double LineFields::F(int k) const { return myfunc::detail::ParseFloatZero(Field(k)); }
 
-int TJGdata::LineFields::I(int k) const { return myfunc::detail::ParseIntZero(Field(k)); }
+int LineFields::I(int k) const { return myfunc::detail::ParseIntZero(Field(k)); }
 
-struct TJGdata::HeaderRows {
+struct TJGdataAccess::HeaderRows {
   using Fields = LineFields;
 
   // Field 0 from position `from` on (empty when shorter).
@@ -313,18 +313,10 @@ struct TJGdata::HeaderRows {
 
 void TJGdata::ReadTempLine(std::u16string_view s) {
   auto fields = std::make_unique<LineFields>();
-  ReadTempLine(s, *fields);
+  TJGdataAccess::HeaderRows::ReadLine(*this, s, *fields);
 }
 
-void TJGdata::ReadTempLine(std::u16string_view s, LineFields& fields) {
-  HeaderRows::ReadLine(*this, s, fields);
-}
-
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
-  MojiCode = false;
-  if (fn.empty() || !platform::FileExists(fn)) return false;
-  std::string bytes;
-  if (!platform::ReadWholeFile(fn, bytes)) return false;
+void TJGdata::ReadTempText(std::string_view bytes) {
   platform::TextLineReader lines(bytes);
   MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
   if (lines.Encoding() == platform::TextEncoding::Utf8 ||
@@ -338,11 +330,24 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     auto form = lines.NextLine(ascii, line);
     if (form == platform::TextLineReader::LineForm::End) break;
     if (form == platform::TextLineReader::LineForm::Ascii) {
-      HeaderRows::ReadLine(*this, ascii, *fields);
+      TJGdataAccess::HeaderRows::ReadLine(*this, ascii, *fields);
     } else {
-      ReadTempLine(line, *fields);
+      TJGdataAccess::HeaderRows::ReadLine(*this, std::u16string_view(line), *fields);
     }
   }
+}
+
+TempFileStatus TJGdata::LoadTempFile(const std::u16string& fn) {
+  MojiCode = false;
+  if (fn.empty() || !platform::FileExists(fn)) return TempFileStatus::Missing;
+  std::string bytes;
+  if (!platform::ReadWholeFile(fn, bytes)) return TempFileStatus::Unreadable;
+  ReadTempText(bytes);
+  return TempFileStatus::Read;
+}
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  LoadTempFile(fn);
   return false;
 }
 

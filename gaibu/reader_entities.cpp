@@ -3,6 +3,7 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/reader_fields.h"
+#include "gaibu/tables.h"
 
 namespace gaibu {
 
@@ -20,35 +21,25 @@ bool Coincide(Corner p, Corner q) {
 
 }  // namespace
 
-struct TJGdata::EntityRows::Rows {
+struct TJGdataAccess::EntityRows::Rows {
   using Fields = LineFields;
 
   static Corner CornerAt(const Fields& f, int k) { return {f.F(2 * k - 1), f.F(2 * k)}; }
 
-  // Order entry, a new slot, the pending attributes: the same three steps for
-  // every entity the reader stores.
-  template <class T>
-  static T& Add(TJGdata& g, int kind, std::vector<T>& table, int& count) {
-    g.SetEntNo(kind, count);
-    table.emplace_back();
-    count = static_cast<int>(table.size());
-    g.SetEntAttr(table.back().att);
-    return table.back();
-  }
   static void EndEntity(TJGdata& g) {
     g.w_Attr = g.w_IPNo = 0;
     g.w_CrvFl = g.w_DimFl = false;
   }
 
   static void Circle(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntCirc, g.EntCirc, g.EntCircN);
+    auto& e = AppendEntity(g, kEntCirc, g.EntCirc, g.EntCircN);
     e.cx = f.F(1);
     e.cy = f.F(2);
     e.cr = f.F(3);
     EndEntity(g);
   }
   static void Arc(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntArc, g.EntArc, g.EntArcN);
+    auto& e = AppendEntity(g, kEntArc, g.EntArc, g.EntArcN);
     e.cx = f.F(1);
     e.cy = f.F(2);
     e.cr = f.F(3);
@@ -59,41 +50,25 @@ struct TJGdata::EntityRows::Rows {
     EndEntity(g);
   }
 
-  // A style 1..10 brings its sizes and colour from the host's style table; any other
-  // number means the free-size style of the last "cn" line.
   static void FillText(const TJGdata& g, TJwwEntText& t, int no, const Fields& f) {
     t.no = no;
-    t.cc = g.w_Mbs;
-    t.cn = g.w_Mjs;
-    if (t.cn >= 1 && t.cn <= 10) {
-      const TJwwMojisyu& m = g.Mojisyu[t.cn];
-      t.mw = m.MjsW;
-      t.mh = m.MjsH;
-      t.md = m.MjsD;
-      t.att.Col = m.MjsC;
-    } else {
-      t.mw = g.w_MjsW;
-      t.mh = g.w_MjsH;
-      t.md = g.w_MjsD;
-      t.att.Col = g.w_MjsC;
-    }
+    TJGdataAccess::SetTextStyle(g, t);
     t.x1 = f.F(1);
     t.y1 = f.F(2);
     t.x2 = f.F(3);
     t.y2 = f.F(4);
-    t.fo = g.w_Font;
     t.st = f.Field(5);
   }
   template <int No>
   static void Text(TJGdata& g, const Fields& f) {
     if (No == 2 && g.w_DimFl) return Dim(g, f);
-    auto& e = Add(g, kEntText, g.EntText, g.EntTextN);
+    auto& e = AppendEntity(g, kEntText, g.EntText, g.EntTextN);
     FillText(g, e, No, f);
     EndEntity(g);
   }
   // The "cs" text that completes a pending dimension, with the line kept since "msg".
   static void Dim(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntDim, g.EntDim, g.EntDimN);
+    auto& e = AppendEntity(g, kEntDim, g.EntDim, g.EntDimN);
     e.lin = g.EntSunLine;
     e.lin.CrvNo = 0;
     g.SetEntAttr(e.txt.att);
@@ -102,14 +77,14 @@ struct TJGdata::EntityRows::Rows {
   }
 
   static void Point(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntPnt, g.EntPnt, g.EntPntN);
+    auto& e = AppendEntity(g, kEntPnt, g.EntPnt, g.EntPntN);
     e.att.Col = g.w_PtCol;
     e.px = f.F(1);
     e.py = f.F(2);
     EndEntity(g);
   }
   static void Mark(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntMark, g.EntMark, g.EntMarkN);
+    auto& e = AppendEntity(g, kEntMark, g.EntMark, g.EntMarkN);
     e.att.Col = g.w_PtCol;
     e.px = f.F(1);
     e.py = f.F(2);
@@ -119,7 +94,7 @@ struct TJGdata::EntityRows::Rows {
     EndEntity(g);
   }
   static void Block(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntBlk, g.EntBlk, g.EntBlkN);
+    auto& e = AppendEntity(g, kEntBlk, g.EntBlk, g.EntBlkN);
     e.px = f.F(1);
     e.py = f.F(2);
     e.nam = f.Field(3);
@@ -127,17 +102,17 @@ struct TJGdata::EntityRows::Rows {
   }
 
   static void Solid2(TJGdata& g, Corner p1, Corner p2) {
-    auto& e = Add(g, kEntSld2, g.EntSld2, g.EntSld2N);
+    auto& e = AppendEntity(g, kEntSld2, g.EntSld2, g.EntSld2N);
     e.Color = g.w_SlCol;
     e.x1 = p1.x, e.y1 = p1.y, e.x2 = p2.x, e.y2 = p2.y;
   }
   static void Solid3(TJGdata& g, Corner p1, Corner p2, Corner p3) {
-    auto& e = Add(g, kEntSld3, g.EntSld3, g.EntSld3N);
+    auto& e = AppendEntity(g, kEntSld3, g.EntSld3, g.EntSld3N);
     e.Color = g.w_SlCol;
     e.x1 = p1.x, e.y1 = p1.y, e.x2 = p2.x, e.y2 = p2.y, e.x3 = p3.x, e.y3 = p3.y;
   }
   static void Solid4(TJGdata& g, Corner p1, Corner p2, Corner p3, Corner p4) {
-    auto& e = Add(g, kEntSld4, g.EntSld4, g.EntSld4N);
+    auto& e = AppendEntity(g, kEntSld4, g.EntSld4, g.EntSld4N);
     e.Color = g.w_SlCol;
     e.x1 = p1.x, e.y1 = p1.y, e.x2 = p2.x, e.y2 = p2.y;
     e.x3 = p3.x, e.y3 = p3.y, e.x4 = p4.x, e.y4 = p4.y;
@@ -190,25 +165,25 @@ struct TJGdata::EntityRows::Rows {
     e.da = f.F(7);
   }
   static void SolidC(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntSldC, g.EntSldC, g.EntSldCN);
+    auto& e = AppendEntity(g, kEntSldC, g.EntSldC, g.EntSldCN);
     FillSector(g, e, f);
     e.fl = f.I(8);
     EndEntity(g);
   }
   static void SolidE(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntSldE, g.EntSldE, g.EntSldEN);
+    auto& e = AppendEntity(g, kEntSldE, g.EntSldE, g.EntSldEN);
     FillSector(g, e, f);
     e.fl = f.I(8);
     EndEntity(g);
   }
   static void SolidO(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntSldO, g.EntSldO, g.EntSldON);
+    auto& e = AppendEntity(g, kEntSldO, g.EntSldO, g.EntSldON);
     FillSector(g, e, f);
     e.ri = f.F(8);
     EndEntity(g);
   }
   static void SolidG(TJGdata& g, const Fields& f) {
-    auto& e = Add(g, kEntSldG, g.EntSldG, g.EntSldGN);
+    auto& e = AppendEntity(g, kEntSldG, g.EntSldG, g.EntSldGN);
     FillSector(g, e, f);
     e.ri = f.F(8);
     EndEntity(g);
@@ -228,7 +203,7 @@ struct TJGdata::EntityRows::Rows {
       g.EntSunLine.CrvNo = 0;
       FillLine(g.EntSunLine, f);
     } else {
-      auto& e = Add(g, kEntLine, g.EntLine, g.EntLineN);
+      auto& e = AppendEntity(g, kEntLine, g.EntLine, g.EntLineN);
       e.CrvNo = g.w_CrvFl ? g.w_CrvNo : 0;
       FillLine(e, f);
     }
@@ -266,7 +241,7 @@ struct TJGdata::EntityRows::Rows {
   static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
 
-void TJGdata::EntityRows::Apply(TJGdata& g, const LineFields& f) {
+void TJGdataAccess::EntityRows::Apply(TJGdata& g, const LineFields& f) {
   ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
 }
 

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "gaibu/access.h"
 #include "gaibu/JwwGaibu.h"
 
 namespace gaibu {
 
-struct TJGdata::LineFields {
+class LineFields {
+ public:
   static constexpr int kMaxFields = 400;
 
   // Splits s by the host's rules: blanks and tabs separate fields until the first
@@ -44,7 +46,7 @@ struct TJGdata::LineFields {
   int n_ = 0;
 };
 
-struct TJGdata::EntityRows {
+struct TJGdataAccess::EntityRows {
   // Stores the entity record the line holds, if any; tried after the other keys.
   static void Apply(TJGdata& g, const LineFields& f);
   struct Rows;  // the rows themselves, beside the code of each record

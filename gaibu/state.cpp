@@ -1,5 +1,7 @@
 #include "gaibu/JwwGaibu.h"
 
+#include "gaibu/access.h"
+
 namespace gaibu {
 
 namespace {
@@ -120,5 +122,25 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const { a1 = a2; }
+
+// A style 1..10 brings its sizes and colour from the host's style table; any other
+// number means the free-size style in force.
+void TJGdataAccess::SetTextStyle(const TJGdata& g, TJwwEntText& t) {
+  t.cc = g.w_Mbs;
+  t.cn = g.w_Mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TJwwMojisyu& m = g.Mojisyu[t.cn];
+    t.mw = m.MjsW;
+    t.mh = m.MjsH;
+    t.md = m.MjsD;
+    t.att.Col = m.MjsC;
+  } else {
+    t.mw = g.w_MjsW;
+    t.mh = g.w_MjsH;
+    t.md = g.w_MjsD;
+    t.att.Col = g.w_MjsC;
+  }
+  t.fo = g.w_Font;
+}
 
 }  // namespace gaibu

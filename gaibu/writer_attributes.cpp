@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/drawing_rules.h"
 #include "myfunc/MyFunc.h"
 
 namespace gaibu {
@@ -97,15 +98,7 @@ void TJGdata::S_Wid(int wid) {
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  CurrentStyleIfOutOfRange(*this, mjs, mw, mh, md, col);
   const bool freeSizeChanged =
       mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;

@@ -9,24 +9,13 @@
 #include <string_view>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/drawing_rules.h"
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_text.h"
 
 namespace gaibu {
 
 namespace {
-
-// The host's tolerance for zero lengths, held in extended precision like the
-// host's own comparisons; differences are taken in extended precision too.
-constexpr long double kTol = 1e-10L;
-
-bool NearZero(double v) { return std::fabs(static_cast<long double>(v)) <= kTol; }
-
-bool Coincide(double ax, double ay, double bx, double by) {
-  const long double dx = static_cast<long double>(ax) - bx;
-  const long double dy = static_cast<long double>(ay) - by;
-  return std::fabs(dx) < kTol && std::fabs(dy) < kTol;
-}
 
 // One command line: the keyword, the numbers (each after one blank; the first
 // without one when there is no keyword), then the tail texts. Built at its exact
@@ -76,23 +65,6 @@ const char16_t* TextKeyword(int no) {
   return (no >= 1 && no <= 9) ? kKeys[no] : kKeys[0];
 }
 
-// The length as the host's dimension shows it: rounded to a multiple of 1e-10.
-// Beyond about 1e298 the quotient overflows; the rounding is no step at that
-// size, so the length itself is shown rather than "INF".
-double DimLength(double lx1, double ly1, double lx2, double ly2) {
-  const double len = myfunc::PointDistance(lx1, ly1, lx2, ly2);
-  const double q = std::trunc(len / 1e-10 + 0.5);
-  return std::isfinite(q) ? q * 1e-10 : len;
-}
-
-bool ArcRefused(double r, double h) { return NearZero(h) || static_cast<long double>(r) <= kTol; }
-
-bool RingRefused(double r, double h, double ri) {
-  const long double outer = r;
-  const long double inner = ri;
-  return ArcRefused(r, h) || inner <= kTol || inner >= outer - kTol;
-}
-
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -137,13 +109,11 @@ void TJGdata::S_PLine() {
 void TJGdata::S_Ten(double x, double y) { PushLine(NumberLine(u"pt", {x, y})); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-  if (cod < -7 || cod > 11) cod = -3;
-  if (NearZero(bai)) bai = 1;
-  PushLine(CodedLine(u"pt", {x, y, bai, ang}, cod));
+  PushLine(CodedLine(u"pt", {x, y, MarkSize(bai), ang}, MarkCode(cod)));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (static_cast<long double>(r) <= kTol) return;
+  if (AtMostTol(r)) return;
   PushLine(NumberLine(u"ci", {x, y, r}));
 }
 
@@ -183,27 +153,22 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4) {
-  // The first coinciding pair decides; a diagonal pair (P1 P3, P2 P4) leaves no area.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  PushLine(NumberLine(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+  ReduceFourCorners(x1, y1, x2, y2, x3, y3, x4, y4,
+                    [this](auto... corners) { S_Solid3(corners...); },
+                    [&] { PushLine(NumberLine(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4})); });
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (ArcRefused(r, h)) return;
-  if (cod != 0 && cod != 5 && cod != 100 && cod != -1) return;
+  if (!SectorCodeValid(cod)) return;
   PushLine(CodedLine(u"sc", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (ArcRefused(r, h)) return;
-  if (cod != 0 && cod != 100) return;
+  if (!SegmentCodeValid(cod)) return;
   PushLine(CodedLine(u"se", {x, y, r, h, ka, sa, da}, cod));
 }
 

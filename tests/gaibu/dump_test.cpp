@@ -5,12 +5,12 @@
 #include <string>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/peer.h"
+#include "gaibu/access.h"
 
 namespace gaibu {
 namespace {
 
-using P = TJGdataPeer;
+using P = TJGdataAccess;
 
 bool Contains(const std::string& json, const std::string& part) {
   return json.find(part) != std::string::npos;

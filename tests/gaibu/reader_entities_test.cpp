@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/peer.h"
+#include "gaibu/access.h"
 
 namespace gaibu {
 namespace {
 
-using P = TJGdataPeer;
+using P = TJGdataAccess;
 
 TJGdata& Read(TJGdata& g, std::initializer_list<std::u16string_view> lines) {
   for (auto line : lines) P::ReadTempLine(g, line);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/peer.h"
+#include "gaibu/access.h"
 
 namespace gaibu {
 namespace {
@@ -24,18 +24,11 @@ class ReaderRobustness : public testing::Test {
  protected:
   // Reads bytes as the host's file; the dump walks every table the reader filled.
   void ReadAsFile(const std::string& bytes) {
-    {
-      std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-      out << bytes;
-    }
     TJGdata g;
-    g.OpenTempFile(path16_);
+    g.ReadTempText(bytes);
     ASSERT_EQ(g.EntNo.size(), static_cast<std::size_t>(g.EntN));
     ASSERT_FALSE(DumpJson(g).empty());
   }
-
-  std::string path_ = testing::TempDir() + "k482_robust_JWC_TEMP.TXT";
-  std::u16string path16_{path_.begin(), path_.end()};
 };
 
 TEST_F(ReaderRobustness, OddFiles) {
@@ -69,10 +62,10 @@ TEST(ReaderHugeLines, TakeLinearTime) {
   std::u16string blanks = u"hrgb";
   for (int i = 0; i < 10'000'000; ++i) blanks += u" 1234";
   TJGdata g;
-  TJGdataPeer::ReadTempLine(g, blanks);
+  TJGdataAccess::ReadTempLine(g, blanks);
   EXPECT_EQ(g.RGB[355], 1234);
   std::u16string text = u"ch 0 0 1 0 \"" + std::u16string(50'000'000, u' ');
-  TJGdataPeer::ReadTempLine(g, text);
+  TJGdataAccess::ReadTempLine(g, text);
   ASSERT_EQ(g.EntTextN, 1);
   EXPECT_EQ(g.EntText[0].st.size(), 50'000'000u);
 }

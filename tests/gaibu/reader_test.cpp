@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/peer.h"
+#include "gaibu/access.h"
 
 namespace gaibu {
 namespace {
 
-using P = TJGdataPeer;
+using P = TJGdataAccess;
 
 void ReadLines(TJGdata& g, std::initializer_list<std::u16string_view> lines) {
   for (auto line : lines) P::ReadTempLine(g, line);
@@ -324,12 +325,6 @@ TEST(ReaderPoints, PointNumberForNextEntity) {
   }
 }
 
-std::u16string WriteTemp(const std::string& name, const std::string& bytes) {
-  std::string path = testing::TempDir() + "k482_reader_" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return std::u16string(path.begin(), path.end());
-}
-
 std::string Utf16(std::u16string_view s, bool big) {
   std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
   for (char16_t c : s) {
@@ -358,21 +353,21 @@ TEST(ReaderFile, Utf8WithMark) {
       "ch 0 0 1 0 \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E "
       "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88\nlgn\xE5\xB9\xB3\xE9\x9D\xA2\xE5\x9B\xB3";
   TJGdata g;
-  EXPECT_FALSE(g.OpenTempFile(WriteTemp("utf8.txt", bytes)));
+  g.ReadTempText(bytes);
   EXPECT_TRUE(g.MojiCode);
   ExpectJapaneseRead(g);
 }
 
 TEST(ReaderFile, Utf16LittleEndian) {
   TJGdata g;
-  g.OpenTempFile(WriteTemp("utf16le.txt", Utf16(kJapanese, false)));
+  g.ReadTempText(Utf16(kJapanese, false));
   EXPECT_FALSE(g.MojiCode);
   ExpectJapaneseRead(g);
 }
 
 TEST(ReaderFile, Utf16BigEndian) {
   TJGdata g;
-  g.OpenTempFile(WriteTemp("utf16be.txt", Utf16(kJapanese, true)));
+  g.ReadTempText(Utf16(kJapanese, true));
   EXPECT_FALSE(g.MojiCode);
   ExpectJapaneseRead(g);
 }
@@ -384,7 +379,7 @@ TEST(ReaderFile, LegacyCodePage) {
       "ch 0 0 1 0 \"\x93\xfa\x96\x7b\x8c\xea \x83\x65\x83\x4c\x83\x58\x83\x67\n"
       "lgn\x95\xbd\x96\xca\x90\x7d";
   TJGdata g;
-  g.OpenTempFile(WriteTemp("cp932.txt", bytes));
+  g.ReadTempText(bytes);
   EXPECT_FALSE(g.MojiCode);
   ExpectJapaneseRead(g);
 }
@@ -411,22 +406,52 @@ TEST(ReaderFile, AsciiBytesReadLikeDecodedText) {
     }
   }
   TJGdata fromBytes, fromUnits;
-  fromBytes.OpenTempFile(WriteTemp("ascii_utf8.txt", utf8));
-  fromUnits.OpenTempFile(WriteTemp("ascii_utf16.txt", Utf16(text, false)));
+  fromBytes.ReadTempText(utf8);
+  fromUnits.ReadTempText(Utf16(text, false));
   ASSERT_GT(fromBytes.EntN, 5);
   fromUnits.MojiCode = fromBytes.MojiCode;
   EXPECT_EQ(DumpJson(fromBytes), DumpJson(fromUnits));
 }
 
-TEST(ReaderFile, MissingFileKeepsInitialState) {
-  for (std::u16string name : {std::u16string(), WriteTemp("x", "") + u"-missing"}) {
+// Loading says what it found; nothing of a file that was not loaded is applied.
+TEST(ReaderFile, LoadStatusAndMissingFile) {
+  const std::string missing = testing::TempDir() + "k482_reader_no_such_file";
+  for (std::u16string name : {std::u16string(), std::u16string(missing.begin(), missing.end())}) {
     TJGdata g;
     g.MojiCode = true;
-    EXPECT_FALSE(g.OpenTempFile(name));
+    EXPECT_EQ(g.LoadTempFile(name), TempFileStatus::Missing);
     EXPECT_FALSE(g.MojiCode);
     EXPECT_EQ(g.ZumenXsize, 1189);
     EXPECT_EQ(P::w_Font(g), u"<ＭＳ ゴシック>");
+    EXPECT_FALSE(g.OpenTempFile(name));
   }
+  const std::string path = testing::TempDir() + "k482_reader_present.txt";
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFhk 2.5\r\n";
+  const std::u16string path16(path.begin(), path.end());
+  TJGdata g;
+  EXPECT_EQ(g.LoadTempFile(path16), TempFileStatus::Read);
+  EXPECT_EQ(g.Jikukaku, 2.5);
+  EXPECT_TRUE(g.MojiCode);
+  TJGdata again;
+  EXPECT_FALSE(again.OpenTempFile(path16));  // the result tells nothing, by contract
+  EXPECT_EQ(again.Jikukaku, 2.5);
+  std::remove(path.c_str());
+}
+
+TEST(ReaderFile, UnreadableFileReadsNothing) {
+  const std::string path = testing::TempDir() + "k482_reader_unreadable.txt";
+  std::ofstream(path, std::ios::binary) << "hk 2.5\r\n";
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  if (std::ifstream(path).is_open()) {
+    std::remove(path.c_str());
+    GTEST_SKIP() << "permissions do not bind this user";
+  }
+  TJGdata g;
+  g.MojiCode = true;
+  EXPECT_EQ(g.LoadTempFile(std::u16string(path.begin(), path.end())), TempFileStatus::Unreadable);
+  EXPECT_FALSE(g.MojiCode);
+  EXPECT_EQ(g.Jikukaku, 0);
+  std::remove(path.c_str());
 }
 
 TEST(ReaderFile, BundledSample) {

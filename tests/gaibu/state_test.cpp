@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/peer.h"
+#include "gaibu/access.h"
 
 namespace gaibu {
 namespace {
 
-using P = TJGdataPeer;
+using P = TJGdataAccess;
 
 TEST(State, FreshObjectHoldsTheInitialValues) {
   TJGdata g;

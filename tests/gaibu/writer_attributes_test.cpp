@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/peer.h"
+#include "gaibu/access.h"
 #include "myfunc/test_util.h"
 
 namespace gaibu {
@@ -263,13 +263,13 @@ TEST(WriterAttributes, UnwrittenCommandChangesNoTracking) {
   g.S_LGrp(4);
   g.S_Lay(2);
   g.S_LGrp(4);  // unchanged: must not force the layer again
-  EXPECT_FALSE(TJGdataPeer::w_FlgLay(g));
+  EXPECT_FALSE(TJGdataAccess::w_FlgLay(g));
   g.S_SCol(9);
-  EXPECT_EQ(TJGdataPeer::w_Col(g), 10);
-  EXPECT_EQ(TJGdataPeer::w_SlCol(g), 9);
+  EXPECT_EQ(TJGdataAccess::w_Col(g), 10);
+  EXPECT_EQ(TJGdataAccess::w_SlCol(g), 9);
   g.S_Col(10, 0);  // same as the last colour: nothing written, solid colour kept
   EXPECT_EQ(g.t_MemN, 3);
-  EXPECT_EQ(TJGdataPeer::w_SlCol(g), 9);
+  EXPECT_EQ(TJGdataAccess::w_SlCol(g), 9);
 }
 
 TEST(WriterAttributes, ListPositionsAndDisplayColours) {
