@@ -1,5 +1,5 @@
-// The commands of gaibu-tool on UTF-8 arguments, apart from how each platform
-// hands over its command line (gaibu_tool_main_posix.cpp, gaibu_tool_main_win32.cpp).
+// The commands of gaibu-tool on byte-text arguments, apart from how the system
+// hands over its command line (gaibu_tool_main.cpp).
 #pragma once
 
 #include <string>
