@@ -1,0 +1,47 @@
+// Entry of k482.exe: the settings window, the run flow behind it, and the message
+// loop until the window closes. The host waits for this process to end and then
+// reads the exchange file back.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "app/Unit1.h"
+#include "app/win32/settings_window.h"
+#include "platform/files.h"
+
+namespace {
+
+// The dialog manager gives every control its keys: Tab and the arrows, Enter for
+// the default button, Escape for Cancel, Alt with a button's mnemonic.
+void RunMessageLoop(HWND window) {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (IsWindow(window) && IsDialogMessageW(window, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  try {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    app::win32::SettingsWindow window;
+    app::TForm1 form(window, platform::ExecutableFolder);
+    app::win32::SettingsWindow::Events events;
+    events.ok = [&form] { form.Button1Click(); };
+    events.cancel = [&form] { form.Button2Click(); };
+    events.close = [&form] { form.FormClose(); };
+    if (!window.Create(instance, std::move(events))) return 1;
+    form.FormShow();
+    window.Show();
+    RunMessageLoop(window.Handle());
+    return 0;
+  } catch (const std::exception&) {  // out of memory: the host finds its own file unchanged
+    return 1;
+  }
+}

@@ -1,0 +1,352 @@
+#include "app/win32/settings_window.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <string_view>
+
+#include "app/win32/control_ids.h"
+
+namespace app::win32 {
+
+namespace {
+
+constexpr wchar_t kPanelClass[] = L"K482Panel";
+// Room below a closed drop-down for its opened list.
+constexpr int kDropDownListHeight = 260;
+
+std::wstring Wide(std::u16string_view s) { return std::wstring(s.begin(), s.end()); }
+
+COLORREF Colour(Rgb c) { return RGB(c.r, c.g, c.b); }
+
+HFONT MakeFont(std::u16string_view face, int height, BYTE charset) {
+  return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Wide(face).c_str());
+}
+
+// A panel paints the window's background and passes its children's notifications
+// and colour questions on to the window, which answers all of them.
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case DM_GETDEFID:
+      return SendMessageW(GetParent(hwnd), message, wParam, lParam);
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+      RECT r;
+      GetClientRect(hwnd, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r,
+               reinterpret_cast<HBRUSH>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+      return 1;
+    }
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The help memo takes no key from the dialog keys: Enter still presses OK, Tab
+// passes it by, Escape cancels. It keeps the arrows for scrolling.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
+  LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (message == WM_GETDLGCODE)
+    result &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB | DLGC_HASSETSEL);
+  return result;
+}
+
+bool RegisterClasses(HINSTANCE instance, WNDPROC windowProc, HBRUSH background) {
+  WNDCLASSEXW panel{};
+  panel.cbSize = sizeof panel;
+  panel.lpfnWndProc = PanelProc;
+  panel.hInstance = instance;
+  panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  panel.lpszClassName = kPanelClass;
+  WNDCLASSEXW window{};
+  window.cbSize = sizeof window;
+  // A private dialog class: the dialog manager's keyboard handling (Tab, Enter,
+  // Escape, mnemonics) with controls placed in pixels rather than dialog units.
+  window.cbWndExtra = DLGWINDOWEXTRA;
+  window.lpfnWndProc = windowProc;
+  window.hInstance = instance;
+  window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  window.hbrBackground = background;
+  window.lpszClassName = kWindowClass;
+  return RegisterClassExW(&panel) != 0 && RegisterClassExW(&window) != 0;
+}
+
+struct ChildSpec {
+  const wchar_t* className;
+  std::u16string_view text;
+  DWORD style;
+  DWORD exStyle;
+  Bounds bounds;
+  int id;
+};
+
+HWND MakeChild(HWND parent, HINSTANCE instance, const ChildSpec& s, HFONT font) {
+  HWND child = CreateWindowExW(s.exStyle, s.className, Wide(s.text).c_str(),
+                               WS_CHILD | WS_VISIBLE | s.style, s.bounds.left, s.bounds.top,
+                               s.bounds.width, s.bounds.height, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)), instance,
+                               nullptr);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return child;
+}
+
+// Labels size themselves to their caption, as the designed window's labels do.
+Bounds LabelBounds(const LabelDesign& l, HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  std::wstring text = Wide(l.caption);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return {l.left, l.top, static_cast<int>(size.cx), static_cast<int>(tm.tmHeight)};
+}
+
+int FontCellHeight(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return tm.tmHeight;
+}
+
+// The closed height of a drop-down follows its item height; make it the designed one.
+void FitDropDownHeight(HWND combo, int height) {
+  RECT r;
+  GetWindowRect(combo, &r);
+  int delta = height - (r.bottom - r.top);
+  LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  if (delta != 0 && item != CB_ERR && item + delta > 0)
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item + delta);
+}
+
+void SwitchImeOff(HWND control) { ImmAssociateContextEx(control, nullptr, 0); }
+
+// Radio items in two columns inside their group box, below its caption, the way
+// the designed window's radio groups arrange them.
+Bounds RadioItemBounds(const Bounds& group, int item, int itemCount, int fontHeight) {
+  constexpr int kColumns = 2;
+  int rows = (itemCount + kColumns - 1) / kColumns;
+  int room = group.height - fontHeight - 5;
+  int height = room / rows;
+  int width = (group.width - 10) / kColumns;
+  int top = fontHeight + 1 + (room % rows) / 2;
+  return {group.left + 8 + (item % kColumns) * width, group.top + top + (item / kColumns) * height,
+          width, height};
+}
+
+}  // namespace
+
+bool SettingsWindow::Create(HINSTANCE instance, Events events) {
+  events_ = std::move(events);
+  const WindowDesign& w = Window();
+  background_ = CreateSolidBrush(Colour(w.background));
+  memoBackground_ = CreateSolidBrush(Colour(w.memoBackground));
+  font_ = MakeFont(w.font, w.fontHeight, DEFAULT_CHARSET);
+  if (!RegisterClasses(instance, WindowProc, background_)) return false;
+
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  const DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+  RECT frame{0, 0, w.clientWidth, w.clientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  window_ = CreateWindowExW(exStyle, kWindowClass, Wide(w.caption).c_str(), style, 0, 0,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            instance, this);
+  if (window_ == nullptr) return false;
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  CreateControls(instance);
+  return true;
+}
+
+SettingsWindow::~SettingsWindow() {
+  if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(headingFont_),
+                    static_cast<HGDIOBJ>(background_), static_cast<HGDIOBJ>(memoBackground_)})
+    if (o != nullptr) DeleteObject(o);
+}
+
+// Creation order is tab order: the panels, then inside Panel1 the labels, the memo
+// and the status label (none of them a tab stop), then the inputs in their order;
+// the buttons of Panel2 follow them all.
+void SettingsWindow::CreateControls(HINSTANCE instance) {
+  const WindowDesign& w = Window();
+  auto panel = [&](const Bounds& b, int id) {
+    HWND p = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, b.left, b.top, b.width,
+                             b.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             instance, nullptr);
+    SetWindowLongPtrW(p, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background_));
+    return p;
+  };
+  panel1_ = panel(w.panel1, kPanel1Id);
+  HWND panel2 = panel(w.panel2, kPanel2Id);
+
+  for (std::size_t i = 0; i < w.labels.size(); ++i) {
+    const LabelDesign& l = w.labels[i];
+    HFONT font = font_;
+    if (!l.font.empty()) {
+      if (headingFont_ == nullptr) headingFont_ = MakeFont(l.font, l.fontHeight, SHIFTJIS_CHARSET);
+      font = headingFont_;
+    }
+    MakeChild(panel1_, instance,
+              {WC_STATICW, l.caption, SS_LEFT | SS_NOPREFIX, 0, LabelBounds(l, font),
+               kFirstLabelId + static_cast<int>(i)},
+              font);
+  }
+
+  std::u16string memoText;
+  for (std::u16string_view line : w.memoLines) {
+    if (!memoText.empty()) memoText += u"\r\n";
+    memoText += line;
+  }
+  memo_ = MakeChild(panel1_, instance,
+                    {WC_EDITW, memoText,
+                     ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL,
+                     WS_EX_CLIENTEDGE, w.memo, kMemoId},
+                    font_);
+  SetWindowSubclass(memo_, MemoProc, 1, 0);
+  status_ = MakeChild(panel1_, instance,
+                      {WC_STATICW, w.statusCaption, SS_CENTER | SS_NOPREFIX, 0, w.status, kStatusId},
+                      font_);
+
+  const int fontHeight = FontCellHeight(font_);
+  for (const ControlDesign& d : InputControls()) {
+    const int id = InputId(d.id);
+    switch (d.kind) {
+      case ControlKind::DropDown: {
+        Bounds b = d.bounds;
+        b.height += kDropDownListHeight;
+        HWND combo = MakeChild(panel1_, instance,
+                               {WC_COMBOBOXW, u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+                                0, b, id},
+                               font_);
+        for (std::u16string_view item : d.items)
+          SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(d.itemIndex), 0);
+        FitDropDownHeight(combo, d.bounds.height);
+        SwitchImeOff(combo);
+        break;
+      }
+      case ControlKind::Edit: {
+        HWND edit = MakeChild(panel1_, instance,
+                              {WC_EDITW, d.text, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+                               WS_EX_CLIENTEDGE, d.bounds, id},
+                              font_);
+        // The limit holds for typing only: a longer text set later is shown whole.
+        SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(d.maxLength), 0);
+        if (d.imeOff) SwitchImeOff(edit);
+        break;
+      }
+      case ControlKind::CheckBox:
+        MakeChild(panel1_, instance,
+                  {WC_BUTTONW, d.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, d.bounds, id},
+                  font_);
+        break;
+      case ControlKind::RadioGroup: {
+        MakeChild(panel1_, instance,
+                  {WC_BUTTONW, d.caption, BS_GROUPBOX | WS_GROUP, 0, d.bounds, id}, font_);
+        const int count = static_cast<int>(d.items.size());
+        for (int i = 0; i < count; ++i) {
+          DWORD itemStyle = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
+          MakeChild(panel1_, instance,
+                    {WC_BUTTONW, d.items[i], itemStyle, 0,
+                     RadioItemBounds(d.bounds, i, count, fontHeight), RadioItemId(d.id, i)},
+                    font_);
+        }
+        SetItemIndex(d.id, d.itemIndex);
+        break;
+      }
+    }
+  }
+
+  for (const ButtonDesign& b : w.buttons) {
+    DWORD style = (b.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | WS_GROUP;
+    MakeChild(panel2, instance,
+              {WC_BUTTONW, b.caption, style, 0, b.bounds, b.isDefault ? kOkId : kCancelId}, font_);
+  }
+}
+
+void SettingsWindow::Show() {
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+}
+
+LRESULT CALLBACK SettingsWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<SettingsWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<SettingsWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefDlgProcW(hwnd, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT SettingsWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(kOkId, DC_HASDEFID);
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+  }
+  return DefDlgProcW(window_, message, wParam, lParam);
+}
+
+// Button clicks, Enter and Escape (through the dialog manager), Alt+Y and Alt+N
+// (the buttons' mnemonics) all arrive here as the two buttons' commands.
+void SettingsWindow::OnCommand(int id, int code) {
+  // Once OK or Cancel has asked to close, a second key press queued behind it
+  // must not change the outcome.
+  if (code != BN_CLICKED || closeRequested_ || closing_) return;
+  if (id == kOkId && events_.ok) events_.ok();
+  if (id == kCancelId && events_.cancel) events_.cancel();
+}
+
+// Every way of closing ends here once: the buttons through Close, the close box,
+// Alt+F4 and the system menu directly. The run flow's closing runs while the
+// window still stands, so the construction can show its progress and messages.
+void SettingsWindow::OnClose() {
+  if (closing_) return;
+  closing_ = true;
+  if (events_.close) events_.close();
+  DestroyWindow(window_);
+}
+
+LRESULT SettingsWindow::OnControlColour(HDC dc, HWND control) {
+  const WindowDesign& w = Window();
+  const bool memo = control == memo_;
+  SetBkColor(dc, Colour(memo ? w.memoBackground : w.background));
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  return reinterpret_cast<LRESULT>(memo ? memoBackground_ : background_);
+}
+
+void SettingsWindow::Close() {
+  closeRequested_ = true;
+  PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+}  // namespace app::win32

@@ -1,0 +1,78 @@
+// The settings window on Win32: every control of the designed window
+// (app/dialog_design.h) made a real child window, and the dialog model's values
+// read from and written to those controls. It holds no values of its own; the
+// run flow (TForm1) decides everything through the events below.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dialog_model.h"
+
+namespace app::win32 {
+
+class SettingsWindow final : public DialogModel {
+ public:
+  // What the window's events call; each is set once by the program entry.
+  struct Events {
+    std::function<void()> ok;      // Button1, Enter, Alt+Y
+    std::function<void()> cancel;  // Button2, Escape, Alt+N
+    std::function<void()> close;   // the window closes, by any way: FormClose
+  };
+
+  // Creates the window hidden, with every control at its designed content.
+  // False when the system refused to make it.
+  bool Create(HINSTANCE instance, Events events);
+  ~SettingsWindow() override;
+
+  HWND Handle() const { return window_; }
+  void Show();
+
+  int ItemIndex(ControlId c) const override;
+  void SetItemIndex(ControlId c, int index) override;
+  std::u16string Text(ControlId c) const override;
+  void SetText(ControlId c, const std::u16string& text) override;
+  bool Checked(ControlId c) const override;
+  void SetChecked(ControlId c, bool checked) override;
+  void ClearStyleItems() override;
+  void AddStyleItem(const std::u16string& item) override;
+  void SetStatus(const std::u16string& text) override;
+  int Left() const override;
+  int Top() const override;
+  void SetLeft(int left) override;
+  void SetTop(int top) override;
+  void Focus(ControlId c) override;
+  void ShowMessage(const std::u16string& text) override;
+  void ShowConfirm(const std::u16string& text) override;
+  void Close() override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int id, int code);
+  void OnClose();
+  LRESULT OnControlColour(HDC dc, HWND control);
+
+  void CreateControls(HINSTANCE instance);
+  HWND Input(ControlId c) const;
+  HWND RadioItem(ControlId c, int item) const;
+  int ItemCount(ControlId c) const;
+  void MoveTo(int left, int top);
+
+  HWND window_ = nullptr;
+  HWND panel1_ = nullptr;
+  HWND memo_ = nullptr;
+  HWND status_ = nullptr;
+  Events events_;
+  bool closeRequested_ = false;
+  bool closing_ = false;
+  HFONT font_ = nullptr;
+  HFONT headingFont_ = nullptr;
+  HBRUSH background_ = nullptr;
+  HBRUSH memoBackground_ = nullptr;
+};
+
+}  // namespace app::win32

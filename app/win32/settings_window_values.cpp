@@ -1,0 +1,167 @@
+// The dialog model's values and operations on the real controls.
+#include <string_view>
+
+#include "app/win32/control_ids.h"
+#include "app/win32/settings_window.h"
+
+namespace app::win32 {
+
+namespace {
+
+std::wstring Wide(std::u16string_view s) { return std::wstring(s.begin(), s.end()); }
+
+std::u16string WindowText(HWND hwnd) {
+  int length = GetWindowTextLengthW(hwnd);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  int copied = GetWindowTextW(hwnd, text.data(), length + 1);
+  return std::u16string(text.begin(), text.begin() + copied);
+}
+
+// The confirmation box is centred on the screen that holds the window rather than
+// on the window, as a message box would be: a hook moves it as it is activated.
+struct CentreHook {
+  HHOOK hook = nullptr;
+  HWND owner = nullptr;
+};
+thread_local CentreHook centreHook;
+
+LRESULT CALLBACK CentreOnScreen(int code, WPARAM wParam, LPARAM lParam) {
+  HHOOK hook = centreHook.hook;
+  if (code == HCBT_ACTIVATE && hook != nullptr) {
+    auto box = reinterpret_cast<HWND>(wParam);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(centreHook.owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT r;
+    GetWindowRect(box, &r);
+    const RECT& screen = monitor.rcMonitor;
+    int left = screen.left + ((screen.right - screen.left) - (r.right - r.left)) / 2;
+    int top = screen.top + ((screen.bottom - screen.top) - (r.bottom - r.top)) / 2;
+    SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UnhookWindowsHookEx(hook);
+    centreHook.hook = nullptr;
+  }
+  return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+}  // namespace
+
+HWND SettingsWindow::Input(ControlId c) const { return GetDlgItem(panel1_, InputId(c)); }
+
+HWND SettingsWindow::RadioItem(ControlId c, int item) const {
+  return GetDlgItem(panel1_, RadioItemId(c, item));
+}
+
+int SettingsWindow::ItemCount(ControlId c) const {
+  if (DesignOf(c).kind == ControlKind::RadioGroup) return static_cast<int>(DesignOf(c).items.size());
+  return static_cast<int>(SendMessageW(Input(c), CB_GETCOUNT, 0, 0));
+}
+
+int SettingsWindow::ItemIndex(ControlId c) const {
+  switch (DesignOf(c).kind) {
+    case ControlKind::DropDown:
+      return static_cast<int>(SendMessageW(Input(c), CB_GETCURSEL, 0, 0));
+    case ControlKind::RadioGroup:
+      for (int i = 0; i < ItemCount(c); ++i)
+        if (SendMessageW(RadioItem(c, i), BM_GETCHECK, 0, 0) == BST_CHECKED) return i;
+      return -1;
+    default:
+      return -1;
+  }
+}
+
+void SettingsWindow::SetItemIndex(ControlId c, int index) {
+  const ControlKind kind = DesignOf(c).kind;
+  const int selection = SelectionAfterSet(kind, index, ItemCount(c));
+  if (kind == ControlKind::DropDown) {
+    SendMessageW(Input(c), CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+  } else if (kind == ControlKind::RadioGroup) {
+    for (int i = 0; i < ItemCount(c); ++i)
+      SendMessageW(RadioItem(c, i), BM_SETCHECK, i == selection ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
+std::u16string SettingsWindow::Text(ControlId c) const {
+  return DesignOf(c).kind == ControlKind::Edit ? WindowText(Input(c)) : std::u16string();
+}
+
+void SettingsWindow::SetText(ControlId c, const std::u16string& text) {
+  if (DesignOf(c).kind == ControlKind::Edit) SetWindowTextW(Input(c), Wide(text).c_str());
+}
+
+bool SettingsWindow::Checked(ControlId c) const {
+  return DesignOf(c).kind == ControlKind::CheckBox &&
+         SendMessageW(Input(c), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void SettingsWindow::SetChecked(ControlId c, bool checked) {
+  if (DesignOf(c).kind == ControlKind::CheckBox)
+    SendMessageW(Input(c), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void SettingsWindow::ClearStyleItems() { SendMessageW(Input(ControlId::ComboBox3), CB_RESETCONTENT, 0, 0); }
+
+void SettingsWindow::AddStyleItem(const std::u16string& item) {
+  SendMessageW(Input(ControlId::ComboBox3), CB_ADDSTRING, 0,
+               reinterpret_cast<LPARAM>(Wide(item).c_str()));
+}
+
+// The construction runs inside the closing and holds the thread: without an
+// immediate repaint its progress would never be seen.
+void SettingsWindow::SetStatus(const std::u16string& text) {
+  SetWindowTextW(status_, Wide(text).c_str());
+  RedrawWindow(status_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+// A minimised window reports where it would stand when restored.
+int SettingsWindow::Left() const {
+  WINDOWPLACEMENT p{};
+  p.length = sizeof p;
+  RECT r;
+  if (IsIconic(window_) && GetWindowPlacement(window_, &p)) return p.rcNormalPosition.left;
+  GetWindowRect(window_, &r);
+  return r.left;
+}
+
+int SettingsWindow::Top() const {
+  WINDOWPLACEMENT p{};
+  p.length = sizeof p;
+  RECT r;
+  if (IsIconic(window_) && GetWindowPlacement(window_, &p)) return p.rcNormalPosition.top;
+  GetWindowRect(window_, &r);
+  return r.top;
+}
+
+// Placed as given, never fitted to a screen.
+void SettingsWindow::MoveTo(int left, int top) {
+  SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SettingsWindow::SetLeft(int left) { MoveTo(left, Top()); }
+
+void SettingsWindow::SetTop(int top) { MoveTo(Left(), top); }
+
+// Through the dialog manager, so that the default button and an edit box's
+// selection follow the focus as they do for Tab.
+void SettingsWindow::Focus(ControlId c) {
+  HWND target = Input(c);
+  if (DesignOf(c).kind == ControlKind::RadioGroup) {
+    int selected = ItemIndex(c);
+    target = RadioItem(c, selected < 0 ? 0 : selected);
+  }
+  SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}
+
+void SettingsWindow::ShowMessage(const std::u16string& text) {
+  MessageBoxW(window_, Wide(text).c_str(), Wide(kAppTitle).c_str(), MB_OK);
+}
+
+void SettingsWindow::ShowConfirm(const std::u16string& text) {
+  centreHook.owner = window_;
+  centreHook.hook = SetWindowsHookExW(WH_CBT, CentreOnScreen, nullptr, GetCurrentThreadId());
+  MessageBoxW(window_, Wide(text).c_str(), L"確認", MB_OK | MB_ICONQUESTION);
+  if (centreHook.hook != nullptr) UnhookWindowsHookEx(centreHook.hook);
+  centreHook.hook = nullptr;
+}
+
+}  // namespace app::win32
