@@ -86,40 +86,41 @@ void RemoveLeftovers(const fs::path& target) {
   for (const fs::path& leftover : gone) RemoveFile(leftover);
 }
 
-enum class Replaced { Yes, NoTempFile, Failed };
+// How far a step of the normal store got.
+enum class Step { Done, NoTempFile, Failed };
 
-// Writes bytes to a fresh temporary file beside target. Written: its path in temp.
+// Writes bytes to a fresh temporary file beside target. Done: its path in temp.
 // Otherwise temp is empty and nothing is left behind.
-Replaced WriteTempBeside(const fs::path& target, std::string_view bytes, fs::path& temp) {
+Step WriteTempBeside(const fs::path& target, std::string_view bytes, fs::path& temp) {
   // A stale file of a crashed earlier process may hold a name; try a few others.
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
     temp = TempPathFor(target);
     switch (detail::WriteNewFile(temp, bytes)) {
       case detail::NewFileResult::Written:
-        return Replaced::Yes;
+        return Step::Done;
       case detail::NewFileResult::NameTaken:
         continue;
       case detail::NewFileResult::NotCreated:
         temp.clear();
-        return Replaced::NoTempFile;
+        return Step::NoTempFile;
       case detail::NewFileResult::Failed:
         RemoveFile(temp);
         temp.clear();
-        return Replaced::Failed;
+        return Step::Failed;
     }
   }
   temp.clear();
-  return Replaced::NoTempFile;
+  return Step::NoTempFile;
 }
 
 // The normal store: a complete temporary file renamed over the target.
-Replaced ReplaceWith(const fs::path& target, std::string_view bytes) {
+Step ReplaceWith(const fs::path& target, std::string_view bytes) {
   fs::path temp;
-  Replaced result = WriteTempBeside(target, bytes, temp);
-  if (result != Replaced::Yes) return result;
-  if (detail::MoveFileOver(temp, target)) return Replaced::Yes;
+  Step result = WriteTempBeside(target, bytes, temp);
+  if (result != Step::Done) return result;
+  if (detail::MoveFileOver(temp, target)) return Step::Done;
   RemoveFile(temp);
-  return Replaced::Failed;
+  return Step::Failed;
 }
 
 bool ReadRegularFile(const fs::path& path, std::string& bytes) {
@@ -167,15 +168,15 @@ bool WriteFileAtomic(std::u16string_view path, std::string_view bytes) {
     if (target.filename().empty() || IsFolder(target)) return false;
     RemoveLeftovers(target);
     switch (ReplaceWith(target, bytes)) {
-      case Replaced::Yes:
+      case Step::Done:
         return true;
-      case Replaced::NoTempFile:
+      case Step::NoTempFile:
         // A folder that takes no new file may still hold a writable target: the
         // host's file is then written in place rather than not at all.
         if (detail::WriteInPlace(target, bytes)) return true;
         inPlaceFailed = true;
         break;
-      case Replaced::Failed:
+      case Step::Failed:
         break;
     }
   } catch (const std::exception&) {  // out of memory building a path
