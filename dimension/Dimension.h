@@ -46,8 +46,9 @@ class ConstructionHost {
 };
 
 // Builds the dimension into g's output buffer and stores it as exchangeFile.
-// A dimension line shorter than 1e-10 is refused through host.Confirm: nothing is
-// appended and nothing stored. True when the dimension was built.
+// A dimension line shorter than 1e-10, and a dimension with a number that is not
+// finite (an overflow), are refused through host.Confirm: nothing is appended and
+// nothing stored. True when the dimension was built.
 bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
                   const std::u16string& exchangeFile);
 

@@ -57,11 +57,12 @@ bool EndsReversed(const DimSettings& prepared, const DimGeometry& geo, const Dim
   return room > geo.L || vt.placement != 0;
 }
 
-void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
-              const DimValueText& vt, int side, bool reversed) {
+EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt,
+                    int side, bool reversed) {
   const Point e = side == 1 ? geo.A1 : geo.A2;
   const Point other = side == 1 ? geo.A2 : geo.A1;
-  const int kind = side == 1 ? prepared.startKind : prepared.endKind;
+  EndDrawing end;
+  end.kind = side == 1 ? prepared.startKind : prepared.endKind;
 
   // Outwards, away from the other end; inwards when reversed.
   double beta = myfunc::LineAngleDeg(e.x - other.x, e.y - other.y) + (reversed ? 180 : 0);
@@ -70,17 +71,26 @@ void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry&
 
   if (reversed) {
     if (const auto len = ReversedExtension(prepared, vt, side)) {
-      WriteLine(g, e, Along(e, *len, outwards));
+      end.lines.push_back({e, Along(e, *len, outwards)});
     }
   }
-  if (kind == 0) {
+  if (end.kind == 0) {
     const double a = prepared.arrowLength * geo.s;
-    WriteLine(g, e, Along(e, a, outwards + prepared.arrowAngle));
-    WriteLine(g, e, Along(e, a, outwards - prepared.arrowAngle));
-    return;
+    end.lines.push_back({e, Along(e, a, outwards + prepared.arrowAngle)});
+    end.lines.push_back({e, Along(e, a, outwards - prepared.arrowAngle)});
+    return end;
   }
+  end.marker = true;
+  end.markerAt = e;
+  end.markerAngle = beta;
+  return end;
+}
+
+void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const EndDrawing& end) {
+  for (const Segment& line : end.lines) WriteLine(g, line.start, line.end);
+  if (!end.marker) return;
   g.S_Attr(4);
-  g.S_Mark(e.x, e.y, prepared.magnification, beta, kind);
+  g.S_Mark(end.markerAt.x, end.markerAt.y, prepared.magnification, end.markerAngle, end.kind);
 }
 
 }  // namespace dimension

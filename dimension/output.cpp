@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "dimension/Dimension.h"
 #include "dimension/stages.h"
 
@@ -22,6 +24,29 @@ void WriteSegment(gaibu::TJGdata& g, const Segment& seg) {
   g.S_Line(seg.start.x, seg.start.y, seg.end.x, seg.end.y);
 }
 
+bool Finite(double v) { return std::isfinite(v); }
+bool Finite(Point p) { return Finite(p.x) && Finite(p.y); }
+bool Finite(const Segment& s) { return Finite(s.start) && Finite(s.end); }
+
+bool Finite(const EndDrawing& end) {
+  for (const Segment& line : end.lines)
+    if (!Finite(line)) return false;
+  return !end.marker || (Finite(end.markerAt) && Finite(end.markerAngle));
+}
+
+// Every number the construction writes, the host's restored text style included.
+// Typed distances near the largest double overflow once scaled, and far-apart host
+// points overflow their differences; the host must never read such a number as
+// "INF" or "NAN".
+bool AllFinite(const gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
+               const DimValueText& vt, const EndDrawing (&ends)[2]) {
+  return Finite(geo.ext1) && Finite(geo.ext2) && Finite(geo.A1) && Finite(geo.A2) &&
+         Finite(geo.L) && Finite(vt.W) && Finite(vt.H) && Finite(vt.D) && Finite(vt.start) &&
+         Finite(vt.direction) && Finite(ends[0]) && Finite(ends[1]) &&
+         Finite(prepared.magnification) && Finite(g.CurMjsW) && Finite(g.CurMjsH) &&
+         Finite(g.CurMjsD);
+}
+
 }  // namespace
 
 void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
@@ -43,21 +68,29 @@ bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHo
                   const std::u16string& exchangeFile) {
   const DimSettings prepared = PrepareSettings(settings, LayerGroupScale(g));
   const DimGeometry geo = ComputeGeometry(prepared, g);
+  // Either refusal leaves the host's file as it wrote it: nothing appended, nothing
+  // stored. Everything is computed before the first command so that nothing needs
+  // taking back.
   if (IsZeroLength(geo)) {
-    // The host's file stays as it wrote it: nothing appended, nothing stored.
     host.Confirm(u"寸法が「0」になりますので作図出来ません");
     return false;
   }
+  const DimValueText vt = BuildValueText(prepared, geo, g);
+  const bool reversed = EndsReversed(prepared, geo, vt);
+  const EndDrawing ends[2] = {BuildEnd(prepared, geo, vt, 1, reversed),
+                              BuildEnd(prepared, geo, vt, 2, reversed)};
+  if (!AllFinite(g, prepared, geo, vt, ends)) {
+    host.Confirm(u"数値が大きすぎるため寸法を作図できません");
+    return false;
+  }
+
   host.ShowProgress(u"処理中です");
   WriteCurrentAttributes(g);
   WriteSegment(g, geo.ext1);
   WriteSegment(g, geo.ext2);
-
-  const DimValueText vt = BuildValueText(prepared, geo, g);
   WriteValue(g, prepared, geo, vt);
-  const bool reversed = EndsReversed(prepared, geo, vt);
-  WriteEnd(g, prepared, geo, vt, 1, reversed);
-  WriteEnd(g, prepared, geo, vt, 2, reversed);
+  WriteEnd(g, prepared, ends[0]);
+  WriteEnd(g, prepared, ends[1]);
   g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
 
   host.ShowProgress(u"ファイル生成中です");

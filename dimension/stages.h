@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dimension/Dimension.h"
 #include "gaibu/JwwGaibu.h"
@@ -33,6 +34,16 @@ struct DimGeometry {
   Point A1, A2;          // start and end of the dimension line
   double L = 0;          // length of the dimension line
   Segment ext1, ext2;    // the two extension lines
+};
+
+// What one end draws: the run-on of the dimension line beyond a reversed end, if
+// any, then the two barbs of a line arrow, or else a point marker.
+struct EndDrawing {
+  std::vector<Segment> lines;  // in drawing order
+  bool marker = false;         // a point marker of the end's kind at markerAt
+  Point markerAt;
+  double markerAngle = 0;      // degrees
+  int kind = 0;
 };
 
 // The value text, its style and where it stands.
@@ -92,9 +103,12 @@ double MarkerLength(const DimSettings& prepared, int kind, double s);
 // True when the ends are drawn reversed (outside, pointing inwards).
 bool EndsReversed(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt);
 
-// Writes the optional extension and the marker of one end (side 1 start, 2 end).
-void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
-              const DimValueText& vt, int side, bool reversed);
+// The optional extension and the marker of one end (side 1 start, 2 end).
+EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt,
+                    int side, bool reversed);
+
+// Writes what BuildEnd gave for one end.
+void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const EndDrawing& end);
 
 // Writes the dimension line and value: line and text, or one dimension entity.
 void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,

@@ -12,9 +12,11 @@ static_assert(sizeof(long double) > sizeof(double) && std::numeric_limits<long d
 
 namespace {
 
-// Largest exponent magnitude kept while reading: far beyond any finite result, small
-// enough that the arithmetic on it never overflows.
-constexpr std::int64_t kExponentCap = 1000000;
+// Exponent digits stop counting once the magnitude passes this: it already exceeds
+// the length of any text that fits in memory, so scaling by it minus the number of
+// fraction digits still overflows or underflows, and the arithmetic on it cannot
+// overflow. The fraction digits themselves are always counted exactly.
+constexpr std::int64_t kExponentCap = 100000000000000000;  // 10^17
 
 // 10^k in extended precision for k >= 0: exact up to 10^27, then products of
 // correctly rounded powers; infinity beyond the extended range.
@@ -57,7 +59,16 @@ double Finish(long double value, bool negative, std::int64_t scale) {
   if (std::isinf(value)) return 0;  // the digits alone overflow the extended range
   if (value == 0) return negative ? -0.0 : 0.0;
   if (scale > 0) value *= Pow10L(scale);
-  if (scale < 0) value /= Pow10L(-scale);
+  if (scale < 0) {
+    // A long fraction may need a divisor beyond the extended range while the result
+    // is still a double: divide in two steps then.
+    long double divisor = Pow10L(-scale);
+    if (std::isinf(divisor)) {
+      value /= Pow10L(-scale / 2);
+      divisor = Pow10L(-scale - -scale / 2);
+    }
+    value /= divisor;
+  }
   const double result = static_cast<double>(value);
   if (std::isinf(result)) return 0;  // beyond the range of a double: not a number text
   return negative ? -result : result;
@@ -92,7 +103,7 @@ double ReadLongNumber(const char16_t* p, const char16_t* end, bool negative) {
     sawDigitOrPoint = true;
     for (++p; p < end && IsDigit(*p); ++p) {
       accumulate(*p);
-      if (fractionDigits < kExponentCap) ++fractionDigits;
+      ++fractionDigits;
     }
   }
   if (!sawDigitOrPoint) return 0;
@@ -100,6 +111,17 @@ double ReadLongNumber(const char16_t* p, const char16_t* end, bool negative) {
   if (!ReadExponent(p, end, exponent) || p != end) return 0;
   if (!wide) value = static_cast<long double>(exact);
   return Finish(value, negative, exponent - fractionDigits);
+}
+
+// Leading spaces and the sign; false when a sign ends the text.
+bool ReadLead(const char16_t*& p, const char16_t* end, bool& negative) {
+  while (p < end && *p == u' ') ++p;
+  negative = false;
+  if (p < end && (*p == u'+' || *p == u'-')) {
+    negative = *p == u'-';
+    if (++p == end) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -112,12 +134,8 @@ namespace detail {
 double ParseFloatZero(std::u16string_view s) {
   const char16_t* p = s.data();
   const char16_t* const end = p + s.size();
-  while (p < end && *p == u' ') ++p;
   bool negative = false;
-  if (p < end && (*p == u'+' || *p == u'-')) {
-    negative = *p == u'-';
-    if (++p == end) return 0;
-  }
+  if (!ReadLead(p, end, negative)) return 0;
   const char16_t* const digitsStart = p;
   std::uint64_t exact = 0;  // wraps for more than 19 digits, and is then not used
   for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + (*p - u'0');
@@ -138,6 +156,14 @@ double ParseFloatZero(std::u16string_view s) {
   std::int64_t exponent = 0;
   if (!ReadExponent(p, end, exponent) || p != end) return 0;
   return Finish(static_cast<long double>(exact), negative, exponent - fractionDigits);
+}
+
+double ParseFloatZeroCarefully(std::u16string_view s) {
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
+  bool negative = false;
+  if (!ReadLead(p, end, negative)) return 0;
+  return ReadLongNumber(p, end, negative);
 }
 
 }  // namespace detail

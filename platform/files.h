@@ -24,6 +24,11 @@ bool ReadWholeFile(std::u16string_view path, std::string& bytes);
 // folder, which then replaces path in one step. On any failure the temporary file
 // is removed and path is deleted if it exists, so a reader finds either the
 // complete new file or none. True on success.
+// A folder that takes no new file (no write permission on it) but holds a writable
+// path gets path written in place instead; that write is not atomic (a process
+// killed during it leaves a partial file), and when it fails and the folder also
+// refuses the deletion, path is left empty. Temporary files that killed or crashed
+// stores left in the folder are removed first, unless their writer still runs.
 bool WriteFileAtomic(std::u16string_view path, std::string_view bytes);
 
 // Folder of the running executable, with its trailing separator.

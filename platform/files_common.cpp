@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <exception>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/files_detail.h"
 
@@ -38,29 +40,87 @@ fs::path TempPathFor(const fs::path& target) {
   return target.parent_path() / name;
 }
 
-// Writes bytes to a fresh temporary file beside target; empty path on failure,
-// with nothing left behind.
-fs::path WriteTempBeside(const fs::path& target, std::string_view bytes) {
-  // A stale file of a crashed earlier process may hold a name; try a few others.
-  for (unsigned attempt = 0; attempt < 16; ++attempt) {
-    fs::path temp = TempPathFor(target);
-    detail::NewFileResult result = detail::WriteNewFile(temp, bytes);
-    if (result == detail::NewFileResult::Written) return temp;
-    if (result == detail::NewFileResult::Failed) {
-      RemoveFile(temp);
-      return {};
-    }
-  }
-  return {};
+// The process number in a name made by TempPathFor; false for any other name.
+template <class Char>
+bool ParseTempName(std::basic_string_view<Char> name, unsigned long& pid) {
+  constexpr std::string_view kHead = ".k482.", kTail = ".tmp";
+  auto startsWith = [&](std::string_view s) {
+    return name.size() >= s.size() && std::equal(s.begin(), s.end(), name.begin());
+  };
+  auto digits = [&](unsigned long long& value) {
+    std::size_t n = 0;
+    value = 0;
+    for (; n < name.size() && name[n] >= '0' && name[n] <= '9' && n < 12; ++n)
+      value = value * 10 + static_cast<unsigned>(name[n] - '0');
+    name.remove_prefix(n);
+    return n > 0;
+  };
+  unsigned long long process = 0, serial = 0;
+  if (!startsWith(kHead)) return false;
+  name.remove_prefix(kHead.size());
+  if (!digits(process) || !startsWith(".")) return false;
+  name.remove_prefix(1);
+  if (!digits(serial) || name.size() != kTail.size() || !startsWith(kTail)) return false;
+  if (process == 0 || process > 0xFFFFFFFFull) return false;
+  pid = static_cast<unsigned long>(process);
+  return true;
 }
 
-bool ReplaceWith(const fs::path& target, std::string_view bytes) {
-  if (target.filename().empty() || IsFolder(target)) return false;
-  fs::path temp = WriteTempBeside(target, bytes);
-  if (temp.empty()) return false;
-  if (detail::MoveFileOver(temp, target)) return true;
+// A store killed or crashed half way leaves its temporary file behind. The next
+// store into the folder removes those whose writer has gone; a temporary file of a
+// store still running in another process is left alone.
+void RemoveLeftovers(const fs::path& target) {
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::vector<fs::path> gone;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& entry = it->path();
+    const fs::path name = entry.filename();
+    unsigned long pid = 0;
+    if (!ParseTempName(std::basic_string_view<fs::path::value_type>(name.native()), pid) ||
+        pid == detail::ProcessId())
+      continue;
+    if (!detail::WriterMayBeAlive(entry, pid)) gone.push_back(entry);
+  }
+  for (const fs::path& leftover : gone) RemoveFile(leftover);
+}
+
+// How far a step of the normal store got.
+enum class Step { Done, NoTempFile, Failed };
+
+// Writes bytes to a fresh temporary file beside target. Done: its path in temp.
+// Otherwise temp is empty and nothing is left behind.
+Step WriteTempBeside(const fs::path& target, std::string_view bytes, fs::path& temp) {
+  // A stale file of a crashed earlier process may hold a name; try a few others.
+  for (unsigned attempt = 0; attempt < 16; ++attempt) {
+    temp = TempPathFor(target);
+    switch (detail::WriteNewFile(temp, bytes)) {
+      case detail::NewFileResult::Written:
+        return Step::Done;
+      case detail::NewFileResult::NameTaken:
+        continue;
+      case detail::NewFileResult::NotCreated:
+        temp.clear();
+        return Step::NoTempFile;
+      case detail::NewFileResult::Failed:
+        RemoveFile(temp);
+        temp.clear();
+        return Step::Failed;
+    }
+  }
+  temp.clear();
+  return Step::NoTempFile;
+}
+
+// The normal store: a complete temporary file renamed over the target.
+Step ReplaceWith(const fs::path& target, std::string_view bytes) {
+  fs::path temp;
+  Step result = WriteTempBeside(target, bytes, temp);
+  if (result != Step::Done) return result;
+  if (detail::MoveFileOver(temp, target)) return Step::Done;
   RemoveFile(temp);
-  return false;
+  return Step::Failed;
 }
 
 bool ReadRegularFile(const fs::path& path, std::string& bytes) {
@@ -101,16 +161,32 @@ bool ReadWholeFile(std::u16string_view path, std::string& bytes) {
 
 bool WriteFileAtomic(std::u16string_view path, std::string_view bytes) {
   if (path.empty()) return false;
-  fs::path target = ToPath(path);
-  bool ok = false;
+  bool inPlaceFailed = false;
+  fs::path target;
   try {
-    ok = ReplaceWith(target, bytes);
+    target = ToPath(path);
+    if (target.filename().empty() || IsFolder(target)) return false;
+    RemoveLeftovers(target);
+    switch (ReplaceWith(target, bytes)) {
+      case Step::Done:
+        return true;
+      case Step::NoTempFile:
+        // A folder that takes no new file may still hold a writable target: the
+        // host's file is then written in place rather than not at all.
+        if (detail::WriteInPlace(target, bytes)) return true;
+        inPlaceFailed = true;
+        break;
+      case Step::Failed:
+        break;
+    }
   } catch (const std::exception&) {  // out of memory building a path
-    ok = false;
   }
-  // The host must never find a half-written or stale file under this name.
-  if (!ok) RemoveFile(target);
-  return ok;
+  // The host must never find a half-written or stale file under this name. Where
+  // the folder refuses the deletion after a failed in-place write, no bytes at all
+  // come closest.
+  if (!target.empty() && !RemoveFile(target) && inPlaceFailed && FileExists(path))
+    detail::MakeEmpty(target);
+  return false;
 }
 
 }  // namespace platform

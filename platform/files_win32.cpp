@@ -33,16 +33,34 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 namespace detail {
 
 NewFileResult WriteNewFile(const fs::path& path, std::string_view bytes) {
+  // No sharing: while it is open, no other store can delete the file under us.
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
     bool taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-    return taken ? NewFileResult::NameTaken : NewFileResult::Failed;
+    return taken ? NewFileResult::NameTaken : NewFileResult::NotCreated;
   }
   bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
   ok = CloseHandle(file) && ok;
   return ok ? NewFileResult::Written : NewFileResult::Failed;
+}
+
+bool WriteInPlace(const fs::path& path, std::string_view bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  // Truncate first (the handle is at offset 0), then write and flush.
+  bool ok = GetFileType(file) == FILE_TYPE_DISK && SetEndOfFile(file) && WriteAll(file, bytes) &&
+            FlushFileBuffers(file);
+  return CloseHandle(file) && ok;
+}
+
+bool MakeEmpty(const fs::path& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  return CloseHandle(file) != 0;
 }
 
 bool MoveFileOver(const fs::path& from, const fs::path& to) {
@@ -51,6 +69,16 @@ bool MoveFileOver(const fs::path& from, const fs::path& to) {
 }
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+bool WriterMayBeAlive(const fs::path&, unsigned long pid) {
+  // A file still open for writing cannot be deleted anyway (no sharing); the process
+  // check covers the moment between closing and renaming it.
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;  // denied: it exists
+  bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
 
 }  // namespace detail
 

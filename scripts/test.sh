@@ -13,3 +13,22 @@ for preset in release asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# Each fuzz target (one per folder of fuzz/corpus) for a minute from its seed corpus,
+# with a fixed seed; any crash, sanitizer report or slow input fails the script.
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+for dir in fuzz/corpus/*/; do
+  target=$(basename "$dir")
+  log=build-fuzz/fuzz-$target.log
+  work=$(mktemp -d)
+  if ! K482_FUZZ_WORK=$work bash scripts/fuzz.sh "$target" 60 -seed=1 >"$log" 2>&1; then
+    tail -n 40 "$log"
+    rm -rf "$work"
+    echo "fuzz: $target found a fault; the input is in build-fuzz/artifacts/$target/" >&2
+    exit 1
+  fi
+  rm -rf "$work"
+  echo "$target: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1)"
+done

@@ -8,6 +8,7 @@
 namespace dim_test {
 namespace {
 
+using dimension::Point;
 using Lines_t = std::vector<std::string>;
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -88,6 +89,68 @@ TEST_F(DimTest, ZeroLengthIsRefusedAndWritesNothing) {
     EXPECT_TRUE(h.progress.empty());
     EXPECT_EQ(fresh.t_MemN, 0);
     EXPECT_EQ(ReadFile(dir_ / "JWC_TEMP.TXT"), "hp1 5 5\r\n");
+  }
+}
+
+// Numbers that overflow must not reach the host as "INF" or "NAN": typed distances
+// near the largest double, finite ones that overflow once scaled, and host points so
+// far apart that their differences overflow. Refused like a zero length: one
+// confirmation, no progress, no command, the host's file as it wrote it.
+TEST_F(DimTest, OverflowingDimensionIsRefusedAndWritesNothing) {
+  struct Case {
+    const char* name;
+    double scale = 1;
+    double valueOffset = 0.5, pointGap = 2, extensionOvershoot = 2, reverseOvershoot = 2;
+    Point p1{0, 0}, p2{100, 0}, p3{100, 20}, p4{50, 30};
+  };
+  const Case cases[] = {
+      // 1e308 typed in a drawing at 1:100.
+      {.name = "value offset 1e308", .scale = 100, .valueOffset = 1e308},
+      {.name = "point gap 1e308", .scale = 100, .pointGap = 1e308},
+      {.name = "extension overshoot 1e308", .scale = 100, .extensionOvershoot = 1e308},
+      {.name = "reverse overshoot 1e308", .scale = 100, .reverseOvershoot = 1e308, .p4 = {-50, 30}},
+      {.name = "point gap 1e307 at 1:1000", .scale = 1000, .pointGap = 1e307},
+      // Every number finite until they are added up.
+      {.name = "value offset above a far line",
+       .valueOffset = 1e308,
+       .p1 = {0, 1.7e308},
+       .p2 = {100, 1.7e308},
+       .p3 = {100, 1.7e308},
+       .p4 = {50, 1.7e308}},
+      {.name = "host points far apart", .p1 = {-1e308, 0}, .p2 = {1e308, 0}, .p3 = {1e308, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    { std::ofstream(dir_ / "JWC_TEMP.TXT", std::ios::binary) << "hp1 0 0\r\n"; }
+    gaibu::TJGdata fresh;
+    fresh.LGrpScale[0] = c.scale;
+    const Point pts[] = {c.p1, c.p2, c.p3, c.p4};
+    for (int n = 1; n <= 4; ++n) fresh.IPoints[n] = {true, pts[n - 1].x, pts[n - 1].y, 0};
+    fresh.S_Init();
+    DimSettings s = Defaults();
+    s.valueOffset = c.valueOffset;
+    s.pointGap = c.pointGap;
+    s.extensionOvershoot = c.extensionOvershoot;
+    s.reverseOvershoot = c.reverseOvershoot;
+    RecordingHost h;
+    EXPECT_FALSE(dimension::RunGaibuProc(s, fresh, h, ExchangeFile()));
+    EXPECT_EQ(h.confirms, (Lines_t{"数値が大きすぎるため寸法を作図できません"}));
+    EXPECT_TRUE(h.progress.empty());
+    EXPECT_EQ(fresh.t_MemN, 0);
+    EXPECT_EQ(ReadFile(dir_ / "JWC_TEMP.TXT"), "hp1 0 0\r\n");
+  }
+}
+
+// Large but representable numbers are drawn as they come.
+TEST_F(DimTest, LargeFiniteDimensionIsDrawn) {
+  SetPoints({-1e300, 0}, {1e300, 0}, {1e300, 1e299}, {0, 1e299});
+  DimSettings s = Defaults();
+  s.pointGap = 1e290;
+  ASSERT_TRUE(Run(s));
+  EXPECT_TRUE(host.confirms.empty());
+  for (const std::string& line : Lines()) {
+    EXPECT_EQ(line.find("INF"), std::string::npos) << line;
+    EXPECT_EQ(line.find("NAN"), std::string::npos) << line;
   }
 }
 

@@ -65,6 +65,23 @@ TEST(StrToFloatZero, ExtremeExponentsAndLengthsAreTotal) {
   EXPECT_EQ(StrToFloatZero(u"12" + std::u16string(1, u'\xD800')), 0);
 }
 
+// However long the fraction, its digit count and the exponent cancel exactly: a
+// million leading zeros moved back by a matching exponent leave the digits' value.
+TEST(StrToFloatZero, LongFractionsKeepTheirScale) {
+  auto zeros = [](std::size_t n) { return std::u16string(n, u'0'); };
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(1000004) + u"1e1000005"), 1);
+  EXPECT_EQ(StrToFloatZero(u"-0." + zeros(2000000) + u"25e2000002"), -25);
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(1000000) + u"5e1000000"), 0.5);
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(1000000) + u"1e999990"), 1e-11);
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(1000000) + u"1e999000"), 0);  // below a double
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(1000000) + u"1e1000400"), 0);  // above a double
+  // A divisor beyond the extended range with a result that is still a double.
+  EXPECT_DOUBLE_EQ(StrToFloatZero(u"0." + zeros(300) + u"1" + zeros(4700)), 1e-301);
+  // An exponent longer than any text stays beyond every fraction.
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(30) + u"1e" + std::u16string(40, u'9')), 0);
+  EXPECT_EQ(StrToFloatZero(u"0." + zeros(30) + u"1e-" + std::u16string(40, u'9')), 0);
+}
+
 // Up to 19 digits are gathered in a fast loop, longer texts the careful way: both
 // must give the same digits' value, leading zeros and the point counted as digits.
 TEST(StrToFloatZero, NineteenDigitsAndBeyond) {
@@ -88,9 +105,12 @@ TEST(StrToFloatZero, NineteenDigitsAndBeyond) {
 }
 
 // The reader hands over fields as views into one line: nothing beyond a view's end
-// may count, whatever follows it.
+// may count, whatever follows it. The careful path alone reads each the same.
 TEST(NumberViews, ReadOnlyTheirOwnCharacters) {
-  const char* texts[] = {"", "-", "1.5", "1e", "12", "-0", "1.5e3", "$1F", "0x", "7.", "123456789012345678901"};
+  const char* texts[] = {"",      "-",        "1.5",     "1e",     "12",          "-0",
+                         "1.5e3", "$1F",      "0x",      "7.",     "  -.5e1",     ".",
+                         "+",     "1e308",    "1.8e308", "-0.0e9", "0.300000000000000044",
+                         "4.9406564584124654e-324",    "123456789012345678901"};
   for (const char* text : texts) {
     std::u16string own = U(text);
     for (const char* after : {"", "9", "e5", ".5", "x", "0000000000"}) {
@@ -99,6 +119,9 @@ TEST(NumberViews, ReadOnlyTheirOwnCharacters) {
       double f = myfunc::detail::ParseFloatZero(view);
       EXPECT_EQ(std::signbit(f), std::signbit(StrToFloatZero(own))) << text << '|' << after;
       EXPECT_EQ(f, StrToFloatZero(own)) << text << '|' << after;
+      const double careful = myfunc::detail::ParseFloatZeroCarefully(view);
+      EXPECT_EQ(std::signbit(careful), std::signbit(f)) << text << '|' << after;
+      EXPECT_EQ(careful, f) << text << '|' << after;
       EXPECT_EQ(myfunc::detail::ParseIntZero(view), myfunc::StrToIntZero(own)) << text << '|' << after;
     }
   }

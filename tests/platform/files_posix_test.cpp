@@ -30,20 +30,6 @@ TEST(FileExistsPosix, FollowsLinks) {
   EXPECT_TRUE(fs::is_directory(dir.Path() / "sub"));
 }
 
-// Writing needs a new file in the folder: a read-only folder refuses it and the
-// old target stays as it was (deleting it is refused as well).
-TEST(WriteFileAtomicPosix, ReadOnlyFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-  TempFolder dir;
-  fs::create_directory(dir.Path() / "ro");
-  dir.Write("ro/out.txt", "old");
-  fs::permissions(dir.Path() / "ro", fs::perms::owner_write, fs::perm_options::remove);
-  EXPECT_FALSE(platform::WriteFileAtomic(dir.Text("ro/out.txt"), "new"));
-  fs::permissions(dir.Path() / "ro", fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(dir.Read("ro/out.txt"), "old");
-  EXPECT_EQ(dir.Names("ro"), Names{"out.txt"});
-}
-
 // A write that fails half way (here: the file size limit, as a full disk would)
 // must not leave the old target nor the partial temporary file.
 TEST(WriteFileAtomicPosix, FailedWriteDeletesTargetAndTemporaryFile) {
