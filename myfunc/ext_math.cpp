@@ -20,6 +20,7 @@ struct Pair {
 // The tables below come from scripts/ext_math_gen.cpp ("tables"); they are exact
 // hexadecimal values, so both compilers read the same bits.
 
+// The bits of 2/pi after the binary point, 64 to a word.
 constexpr std::uint64_t kTwoOverPi[262] = {
     0xa2f9836e4e441529ULL, 0xfc2757d1f534ddc0ULL, 0xdb6295993c439041ULL,
     0xfe5163abdebbc561ULL, 0xb7246e3a424dd2e0ULL, 0x06492eea09d1921cULL,
@@ -122,9 +123,11 @@ constexpr long double kReduce2 = -0xe.7b9676733bp-48L;
 constexpr long double kReduce3 = 0xb.80dc1cd129p-95L;
 constexpr long double kReduce4 = 0x9.3822299f31d0083p-145L;
 
+// 2/pi and 3pi/4, rounded.
 constexpr long double kTwoOverPiExt = 0xa.2f9836e4e44152ap-4L;
 constexpr long double kThreeQuarterPi = 0x9.6cbe3f9990e91a8p-2L;
 
+// (-1)^j / (2j+1)!
 constexpr Pair kSinSeries[] = {
     {0x8p-3L, 0x0p+0L},
     {-0xa.aaaaaaaaaaaaaabp-6L, 0xa.aaaaaaaaaaaaaabp-71L},
@@ -143,6 +146,7 @@ constexpr Pair kSinSeries[] = {
     {0x9.2cfcc5a1ac56bd6p-106L, -0xe.78c44c876b714cdp-174L},
 };
 
+// (-1)^j / (2j)!
 constexpr Pair kCosSeries[] = {
     {0x8p-3L, 0x0p+0L},
     {-0x8p-4L, 0x0p+0L},
@@ -162,6 +166,7 @@ constexpr Pair kCosSeries[] = {
     {-0x9.c9962823eb07306p-111L, -0xa.ded4c2989c574b2p-176L},
 };
 
+// (-1)^j / (2j+1)
 constexpr Pair kAtanSeries[] = {
     {0x8p-3L, 0x0p+0L},
     {-0xa.aaaaaaaaaaaaaabp-5L, 0xa.aaaaaaaaaaaaaabp-70L},
@@ -174,6 +179,7 @@ constexpr Pair kAtanSeries[] = {
     {0xf.0f0f0f0f0f0f0f1p-8L, -0xf.0f0f0f0f0f0f0f1p-76L},
 };
 
+// atan(i/64)
 constexpr Pair kAtanTable[] = {
     {0x0p+0L, 0x0p+0L},
     {0xf.ffaaadddb94d5bcp-10L, -0xc.39d4dff5044fdbfp-77L},
@@ -256,8 +262,9 @@ constexpr long double kTinyArgument = 0x1p-33L;
 constexpr long double kPartsLimit = 0x1p20L;
 constexpr long double kPartsMinRemainder = 0x1p-50L;
 
-// Words of 2/pi multiplied with the significand: 320 bits leave well over 128 bits
-// after the deepest cancellation a 64-bit significand can meet (about 2^-90).
+// Words of 2/pi multiplied with the significand. Of the 318 fraction bits, the bits of
+// 2/pi past the window disturb the last 66; leading zeros (a remainder near a multiple
+// of pi/2) take about 80 at most among the 2^78 long doubles, so over 128 bits remain.
 constexpr int kWindowWords = 5;
 constexpr int kLargestExponent = 16383 - 63;  // of the significand's last bit
 static_assert((kLargestExponent - 2 + 64 * (kWindowWords - 1)) / 64 + 1 <
@@ -386,7 +393,8 @@ int ReduceByBits(long double ax, Pair& r) {
   std::uint64_t f[kWindowWords];
   unsigned __int128 carry = 0;
   for (int j = kWindowWords - 1; j >= 0; --j) {
-    const unsigned __int128 t = static_cast<unsigned __int128>(m) * TwoOverPiBits(e - 1 + 64 * j) + carry;
+    const unsigned __int128 t =
+        static_cast<unsigned __int128>(m) * TwoOverPiBits(e - 1 + 64 * j) + carry;
     f[j] = static_cast<std::uint64_t>(t);
     carry = t >> 64;
   }

@@ -60,6 +60,13 @@ std::string Hex(long double x) {
   if (std::isnan(x)) return "kNaN";
   if (std::isinf(x)) return x < 0 ? "-kInf" : "kInf";
   char buf[64];
+  if (x != 0 && std::fabs(x) < LDBL_MIN) {  // subnormal: an integer times a power of two
+    auto m = static_cast<unsigned long long>(std::ldexp(std::fabs(x), 16445));
+    int e = -16445;
+    for (; m % 2 == 0; m /= 2) ++e;
+    std::snprintf(buf, sizeof buf, "%s0x%llxp%dL", x < 0 ? "-" : "", m, e);
+    return buf;
+  }
   std::snprintf(buf, sizeof buf, "%LaL", x);
   return buf;
 }
@@ -74,8 +81,8 @@ void PrintPair(mpfr_srcptr exact) {
 
 constexpr mpfr_prec_t kHigh = 512;
 
-void PrintSeries(const char* name, int count, void (*term)(mpfr_ptr, int)) {
-  std::printf("constexpr Pair %s[] = {\n", name);
+void PrintSeries(const char* comment, const char* name, int count, void (*term)(mpfr_ptr, int)) {
+  std::printf("// %s\nconstexpr Pair %s[] = {\n", comment, name);
   for (int j = 0; j < count; ++j) {
     Num c(kHigh);
     term(c.v, j);
@@ -102,6 +109,7 @@ void PrintTables() {
     mpz_init(z);
     mpz_init(w);
     mpfr_get_z(z, v.v, MPFR_RNDD);
+    std::printf("// The bits of 2/pi after the binary point, 64 to a word.\n");
     std::printf("constexpr std::uint64_t kTwoOverPi[%d] = {\n", kTwoOverPiWords);
     for (int i = 0; i < kTwoOverPiWords; ++i) {
       mpz_tdiv_q_2exp(w, z, 64UL * static_cast<unsigned long>(kTwoOverPiWords - 1 - i));
@@ -135,18 +143,18 @@ void PrintTables() {
   }
   Num v(kHigh);
   mpfr_ui_div(v.v, 1, halfPi.v, MPFR_RNDN);
-  std::printf("\nconstexpr long double kTwoOverPiExt = %s;\n", Hex(Round(v.v)).c_str());
+  std::printf("\n// 2/pi and 3pi/4, rounded.\nconstexpr long double kTwoOverPiExt = %s;\n", Hex(Round(v.v)).c_str());
   mpfr_mul_ui(v.v, halfPi.v, 3, MPFR_RNDN);
   mpfr_div_2ui(v.v, v.v, 1, MPFR_RNDN);
   std::printf("constexpr long double kThreeQuarterPi = %s;\n\n", Hex(Round(v.v)).c_str());
 
-  PrintSeries("kSinSeries", 15, [](mpfr_ptr c, int j) { FactorialTerm(c, j, 1); });
-  PrintSeries("kCosSeries", 16, [](mpfr_ptr c, int j) { FactorialTerm(c, j, 0); });
-  PrintSeries("kAtanSeries", 9, [](mpfr_ptr c, int j) {
+  PrintSeries("(-1)^j / (2j+1)!", "kSinSeries", 15, [](mpfr_ptr c, int j) { FactorialTerm(c, j, 1); });
+  PrintSeries("(-1)^j / (2j)!", "kCosSeries", 16, [](mpfr_ptr c, int j) { FactorialTerm(c, j, 0); });
+  PrintSeries("(-1)^j / (2j+1)", "kAtanSeries", 9, [](mpfr_ptr c, int j) {
     mpfr_set_si(c, j % 2 ? -1 : 1, MPFR_RNDN);
     mpfr_div_ui(c, c, static_cast<unsigned long>(2 * j + 1), MPFR_RNDN);
   });
-  PrintSeries("kAtanTable", 65, [](mpfr_ptr c, int i) {
+  PrintSeries("atan(i/64)", "kAtanTable", 65, [](mpfr_ptr c, int i) {
     mpfr_set_ui(c, static_cast<unsigned long>(i), MPFR_RNDN);
     mpfr_div_2ui(c, c, 6, MPFR_RNDN);
     mpfr_atan(c, c, MPFR_RNDN);
@@ -323,7 +331,7 @@ void PrintReferences() {
       {1, 128, "between two table points"},
       {63, 64, "a table point"},
       {Decimal("0.3"), Decimal("0.7"), "plain"},
-      {Decimal("12345.678"), Decimal("-0.001"), "near the negative y axis side"},
+      {Decimal("12345.678"), Decimal("-0.001"), "just past pi/2"},
       {std::ldexp(1.0L, -81), 1, "tiny ratio, just below the series"},
       {std::ldexp(3.0L, -81), 1, "small ratio"},
       {Decimal("1e-25"), -1, "pi less a tiny angle"},

@@ -61,12 +61,13 @@ struct SinCosCase {
 };
 
 // Correctly rounded values from MPFR (scripts/ext_math_gen.cpp "references"). The hard
-// cases lie so close to a multiple of pi/2 that a pi of 66 bits leaves no correct digit.
+// cases lie so close to a multiple of pi/2 that a pi of 66 bits leaves few or no
+// correct digits.
 const SinCosCase kSinCosCases[] = {
     {0x0p+0L, 0x0p+0L, 0x8p-3L},  // zero
     {-0x0p+0L, -0x0p+0L, 0x8p-3L},  // negative zero
-    {0x0.000000000000001p-16385L, 0x0.000000000000001p-16385L, 0x8p-3L},  // smallest subnormal
-    {0x0.0002p-16385L, 0x0.0002p-16385L, 0x8p-3L},  // subnormal
+    {0x1p-16445L, 0x1p-16445L, 0x8p-3L},  // smallest subnormal
+    {0x1p-16400L, 0x1p-16400L, 0x8p-3L},  // subnormal
     {0x9.c3d73864f3805cp-13291L, 0x9.c3d73864f3805cp-13291L, 0x8p-3L},  // tiny
     {0xa.2425ff75e14fc32p-103L, 0xa.2425ff75e14fc32p-103L, 0x8p-3L},  // tiny
     {0x8p-36L, 0x8p-36L, 0x8p-3L},  // sin x rounds to x from here down
@@ -136,21 +137,21 @@ const Atan2Case kAtan2Cases[] = {
     {0x8p-3L, 0x8p+4L, 0xf.ffeaaadddd4b968p-11L},  // between two table points
     {0xf.cp+2L, 0x8p+3L, 0xc.70bd54ce602ee14p-4L},  // a table point
     {0x9.99999999999999ap-5L, 0xb.333333333333333p-4L, 0xc.f4df9e906e386aap-5L},  // plain
-    {0xc.0e6b645a1cac083p+10L, -0x8.3126e978d4fdf3bp-13L, 0xc.90fdb5013a2400cp-3L},  // near the negative y axis side
+    {0xc.0e6b645a1cac083p+10L, -0x8.3126e978d4fdf3bp-13L, 0xc.90fdb5013a2400cp-3L},  // just past pi/2
     {0x8p-84L, 0x8p-3L, 0x8p-84L},  // tiny ratio, just below the series
     {0xcp-83L, 0x8p-3L, 0xcp-83L},  // small ratio
     {0xf.79687aed3eec551p-87L, -0x8p-3L, 0xc.90fdaa22168c235p-2L},  // pi less a tiny angle
     {-0xf.79687aed3eec551p-87L, -0x8p-3L, -0xc.90fdaa22168c235p-2L},  // -pi plus a tiny angle
     {0x8p-3L, 0xf.79687aed3eec551p-87L, 0xc.90fdaa22168c235p-3L},  // pi/2 less a tiny angle
     {0x8p-3L, -0xf.79687aed3eec551p-87L, 0xc.90fdaa22168c235p-3L},  // pi/2 plus a tiny angle
-    {0x0.000000000000001p-16385L, 0x8p-3L, 0x0.000000000000001p-16385L},  // subnormal angle
-    {0x0.0002p-16385L, 0xcp-2L, 0x0.0000aaaaaaaaaabp-16385L},  // subnormal angle, inexact
-    {0x0.000000000000001p-16385L, 0x0.000000000000002p-16385L, 0xe.d63382b0dda7b45p-5L},  // two subnormals
-    {0x0.00000000000006p-16385L, 0x0.00000000000005p-16385L, 0xe.0455724b77d307ep-4L},  // two subnormals, inexact
-    {0x8p-3L, 0x0.000000000000001p-16385L, 0xc.90fdaa22168c235p-3L},  // subnormal x
+    {0x1p-16445L, 0x8p-3L, 0x1p-16445L},  // subnormal angle
+    {0x1p-16400L, 0xcp-2L, 0xaaaaaaaaaabp-16445L},  // subnormal angle, inexact
+    {0x1p-16445L, 0x1p-16444L, 0xe.d63382b0dda7b45p-5L},  // two subnormals
+    {0x3p-16440L, 0x5p-16441L, 0xe.0455724b77d307ep-4L},  // two subnormals, inexact
+    {0x8p-3L, 0x1p-16445L, 0xc.90fdaa22168c235p-3L},  // subnormal x
     {0xf.fffffffffffffffp+16380L, 0xf.fffffffffffffffp+16380L, 0xc.90fdaa22168c235p-4L},  // largest
-    {0xf.fffffffffffffffp+16380L, 0x0.000000000000001p-16385L, 0xc.90fdaa22168c235p-3L},  // largest over smallest
-    {0x0.000000000000001p-16385L, 0xf.fffffffffffffffp+16380L, 0x0p+0L},  // smallest over largest underflows
+    {0xf.fffffffffffffffp+16380L, 0x1p-16445L, 0xc.90fdaa22168c235p-3L},  // largest over smallest
+    {0x1p-16445L, 0xf.fffffffffffffffp+16380L, 0x0p+0L},  // smallest over largest underflows
     {-0x9.c3d73864f3805cp-13291L, -0xd.1ba8323fe558c61p+13284L, -0xc.90fdaa22168c235p-2L},  // -pi
     {0xd.1ba8323fe558c61p+13284L, -0x9.c3d73864f3805cp-13291L, 0xc.90fdaa22168c235p-3L},  // pi/2
     {0x0p+0L, 0x0p+0L, 0x0p+0L},  // +0, +0
