@@ -3,8 +3,9 @@
 // reads the difference in the last digits of the coordinates, so keep them apart.
 #pragma once
 
-#include <cmath>
 #include <limits>
+
+#include "myfunc/ext_math.h"
 
 namespace dimension {
 
@@ -15,7 +16,7 @@ inline constexpr long double kPiExtended = 3.14159265358979323851L;
 // The zero-length and end-point tolerance, compared in extended precision.
 inline constexpr long double kTolerance = 1e-10L;
 
-inline long double CosDeg(long double deg) { return std::cos(deg / 180 * kPiExtended); }
-inline long double SinDeg(long double deg) { return std::sin(deg / 180 * kPiExtended); }
+inline long double CosDeg(long double deg) { return myfunc::CosExt(deg / 180 * kPiExtended); }
+inline long double SinDeg(long double deg) { return myfunc::SinExt(deg / 180 * kPiExtended); }
 
 }  // namespace dimension

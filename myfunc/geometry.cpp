@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "myfunc/MyFunc.h"
+#include "myfunc/ext_math.h"
 
 namespace myfunc {
 
@@ -21,8 +22,8 @@ constexpr double kLoopLimit = 360.0 * 65536.0;
 
 void RotatePoint(double px, double py, double cx, double cy, double ang, double& rx, double& ry) {
   const long double g = ang * kDegree;
-  const long double c = std::cos(g);
-  const long double s = std::sin(g);
+  const long double c = CosExt(g);
+  const long double s = SinExt(g);
   const long double dx = static_cast<long double>(px) - cx;
   const long double dy = static_cast<long double>(py) - cy;
   rx = static_cast<double>(cx + dx * c - dy * s);
@@ -31,7 +32,7 @@ void RotatePoint(double px, double py, double cx, double cy, double ang, double&
 
 double LineAngleRad(double dx, double dy) {
   if (std::fabs(dx) < kZeroVector && std::fabs(dy) < kZeroVector) return 0;
-  double a = static_cast<double>(std::atan2(static_cast<long double>(dy), static_cast<long double>(dx)));
+  double a = static_cast<double>(Atan2Ext(dy, dx));
   if (SameValueEps(a, 0)) return 0;
   if (a < 0) a = static_cast<double>(a + kFullTurn);
   return a;
