@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine if needed, then builds and runs the whole test
-# suite twice: a Release build, and a build under AddressSanitizer and UBSan.
+# suite: a Release build, a build under AddressSanitizer and UBSan, the Windows
+# build under Wine, the end-to-end table of k482.exe, and a short run of every
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +15,15 @@ for preset in release asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The same suites cross-built for Windows and run under Wine, then k482.exe used
+# through its window against k482-headless of both builds.
+echo "== windows"
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows -j "$jobs"
+echo "== e2e"
+bash tests/e2e/run.sh build/bin build-windows/bin build-windows/e2e
 
 # Each fuzz target (one per folder of fuzz/corpus) for a minute from its seed corpus,
 # with a fixed seed; any crash, sanitizer report or slow input fails the script.

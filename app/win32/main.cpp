@@ -13,11 +13,22 @@
 
 namespace {
 
+// Alt+F4 closes the window whichever control has the focus. Wine's drop-down
+// lists swallow every Alt key but the arrows, so it is caught before they see it.
+bool IsAltF4(const MSG& msg) {
+  return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 &&
+         (HIWORD(msg.lParam) & KF_ALTDOWN) != 0;
+}
+
 // The dialog manager gives every control its keys: Tab and the arrows, Enter for
 // the default button, Escape for Cancel, Alt with a button's mnemonic.
 void RunMessageLoop(HWND window) {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (IsWindow(window) && IsAltF4(msg)) {
+      SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      continue;
+    }
     if (IsWindow(window) && IsDialogMessageW(window, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);

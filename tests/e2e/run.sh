@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# The end-to-end table of k482.exe: each scenario is used through the real window
+# under Wine in a virtual display (by k482-driver, the way a person uses it) and
+# through k482-headless with the same settings, the Windows build and the Linux
+# build, each on its own copy of the same host folder. Afterwards JWC_TEMP.TXT
+# and k479.dat must be identical in all three folders, byte for byte, and the
+# messages, focus moves and status texts the driver saw must be exactly the lines
+# both headless programs printed.
+#
+#   tests/e2e/run.sh LINUX_BIN WINDOWS_BIN OUT
+#
+# LINUX_BIN holds k482-headless, WINDOWS_BIN k482.exe, k482-headless.exe,
+# k482-driver.exe and k482-e2e-hook.dll; OUT receives every scenario's folders and
+# transcripts, and window.png, the window as the first scenario shows it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+linux_bin=$(cd "$1" && pwd)
+windows_bin=$(cd "$2" && pwd)
+out=$3
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+run_wine="$root/scripts/wine-run.sh"
+sample="$root/examples/host-folder/JWC_TEMP.TXT"
+
+# Our own virtual display, whatever the caller has.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$out/display")"
+
+failures=0
+scenario=""
+
+fail() {
+  echo "  FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# begin NAME [HOST_FILE|none|zero] [SETTINGS_FILE]: three fresh folders with the
+# host's file (the bundled sample unless told) and a settings file if given.
+begin() {
+  scenario=$1
+  local host=${2:-$sample} settings=${3:-}
+  echo "== $scenario"
+  rm -rf "${out:?}/$scenario"
+  for f in exe win linux; do
+    mkdir -p "$out/$scenario/$f"
+    case $host in
+      none) ;;
+      # The sample with its second point on its first: a dimension of length 0.
+      zero) sed 's/^hp2 .*/hp2 0 0\r/' "$sample" >"$out/$scenario/$f/JWC_TEMP.TXT" ;;
+      *) cp "$host" "$out/$scenario/$f/JWC_TEMP.TXT" ;;
+    esac
+    [ -z "$settings" ] || cp "$settings" "$out/$scenario/$f/k479.dat"
+  done
+  cp "$windows_bin/k482.exe" "$out/$scenario/exe/"
+  step=0
+}
+
+# run 'DRIVER STEPS' 'HEADLESS OPTIONS' ['HEADLESS OPTIONS'...]: one run of
+# k482.exe against one or more runs of each headless program (a window that stays
+# open after a failed check is, for k482-headless, a run of its own that ends
+# with the close box). The headless transcripts, joined, must equal the driver's.
+run() {
+  local steps=$1
+  shift
+  step=$((step + 1))
+  local base="$out/$scenario/run$step"
+  local d="$out/$scenario"
+  # shellcheck disable=SC2086
+  "$run_wine" "$windows_bin/k482-driver.exe" "Z:$d/exe/k482.exe" "Z:$windows_bin/k482-e2e-hook.dll" \
+    $steps >"$base.driver" 2>"$base.driver.err" || fail "driver exit status $?: $(tail -n 3 "$base.driver")"
+  : >"$base.win"
+  : >"$base.linux"
+  local first=1 options
+  for options in "$@"; do
+    # shellcheck disable=SC2086
+    "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" $options >"$base.win.part"
+    # shellcheck disable=SC2086
+    "$linux_bin/k482-headless" "$d/linux" $options >"$base.linux.part"
+    # Each later headless run shows its window anew; the real window was shown once.
+    if [ $first = 1 ]; then
+      cat "$base.win.part" >>"$base.win"
+      cat "$base.linux.part" >>"$base.linux"
+    else
+      tail -n +2 "$base.win.part" >>"$base.win"
+      tail -n +2 "$base.linux.part" >>"$base.linux"
+    fi
+    first=0
+  done
+  rm -f "$base.win.part" "$base.linux.part"
+  grep -v '^# ' "$base.driver" >"$base.seen" || true
+  cmp -s "$base.win" "$base.linux" || fail "run $step: Windows and Linux k482-headless printed differently: $(diff "$base.win" "$base.linux" | head -n 5)"
+  cmp -s "$base.seen" "$base.win" || fail "run $step: the window showed otherwise than k482-headless: $(diff "$base.seen" "$base.win" | head -n 8)"
+  grep -q '^# exit: 0$' "$base.driver" || fail "run $step: k482.exe did not end with status 0"
+  local file
+  for file in JWC_TEMP.TXT k479.dat; do
+    local a="$d/exe/$file" b="$d/win/$file" c="$d/linux/$file"
+    if [ -e "$a" ] || [ -e "$b" ] || [ -e "$c" ]; then
+      { [ -e "$a" ] && [ -e "$b" ] && [ -e "$c" ] && cmp -s "$a" "$b" && cmp -s "$b" "$c"; } ||
+        fail "run $step: $file differs between k482.exe, Windows and Linux k482-headless"
+    fi
+  done
+}
+
+# expect 'TEXT': a line beginning with TEXT that the driver must have printed in
+# this scenario's last run (its own "# " lines: the window's place, message
+# boxes, the focus).
+expect() {
+  awk -v text="$1" 'index($0, text) == 1 { found = 1 } END { exit !found }' \
+    "$out/$scenario/run$step.driver" || fail "missing in run $step: $1"
+}
+
+# unchanged FILE: the host's file or the settings file as it was before the runs.
+unchanged() {
+  local d="$out/$scenario"
+  case $1 in
+    JWC_TEMP.TXT) cmp -s "$d/exe/JWC_TEMP.TXT" "$sample" || fail "JWC_TEMP.TXT was rewritten" ;;
+    k479.dat) [ ! -e "$d/exe/k479.dat" ] || fail "k479.dat was written" ;;
+  esac
+}
+
+rewritten() {
+  cmp -s "$out/$scenario/exe/JWC_TEMP.TXT" "$sample" && fail "JWC_TEMP.TXT was not rewritten"
+  true
+}
+
+# ---- the table ---------------------------------------------------------------------
+
+begin ok-defaults-with-text-style
+run "set:ComboBox3=1 shot:Z:$out/window.bmp click:Button1" '--set ComboBox3=1'
+expect '# window: 50 50'
+rewritten
+
+begin ok-check-fails-then-corrected
+run 'set:ComboBox3=1 set:Edit7=0 click:Button1 focus? set:Edit7=3 click:Button1' \
+  '--set ComboBox3=1 --set Edit7=0' '--set ComboBox3=1 --set Edit7=3'
+expect "# box: k482－斜め寸法線Ｂ, 1 button(s), no icon"
+expect '# focus: Edit7'
+rewritten
+
+begin first-run-asks-for-the-text-style
+run 'key:Enter focus? set:ComboBox3=0 key:Enter' '' '--set ComboBox3=0'
+expect '# focus: ComboBox3'
+
+begin radio-group-check-focuses-the-group
+run 'set:ComboBox3=1 set:RadioGroup2=-1 click:Button1 focus? closebox' '--set ComboBox3=1 --set RadioGroup2=-1'
+expect '# focus: RadioGroup2'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin typing-stops-at-the-limit
+run 'set:ComboBox3=1 type:Edit7=123456789 click:Button1 closebox' '--set ComboBox3=1 --set Edit7=12345678'
+unchanged JWC_TEMP.TXT
+
+begin cancel-button
+run 'set:ComboBox3=1 set:Edit1=5 set:Left=300 click:Button2' '--set ComboBox3=1 --set Edit1=5 --cancel'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin escape-cancels
+run 'set:ComboBox3=1 set:CheckBox1=1 key:Escape' '--cancel'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin alt-n-cancels
+run 'set:ComboBox3=1 key:Alt+N' '--cancel'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin close-box-cancels
+run 'set:ComboBox3=1 closebox' '--cancel'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin alt-f4-cancels
+run 'set:ComboBox3=1 key:Alt+F4' '--cancel'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin system-menu-close-cancels
+run 'set:ComboBox3=1 sysclose' '--cancel'
+unchanged JWC_TEMP.TXT
+unchanged k479.dat
+
+begin alt-y-presses-ok
+run 'set:ComboBox3=2 key:Alt+Y' '--set ComboBox3=2'
+rewritten
+
+begin enter-in-an-edit-box-presses-ok
+run 'set:ComboBox3=1 click:Edit4 key:Enter' '--set ComboBox3=1'
+rewritten
+
+begin enter-in-the-help-memo-presses-ok
+run 'set:ComboBox3=1 click:Memo1 focus? key:Enter' '--set ComboBox3=1'
+expect '# focus: Memo1'
+rewritten
+
+begin tab-reaches-ok-then-cancel
+run 'click:Edit9 key:Tab focus? key:Tab focus? key:Tab focus? key:Escape' '--cancel'
+expect '# focus: Button1'
+expect '# focus: Button2'
+expect '# focus: ComboBox1'
+
+begin zero-length-dimension-is-refused zero
+run 'set:ComboBox3=1 click:Button1' '--set ComboBox3=1'
+expect '# box: 確認, 1 button(s), icon, centred on the screen'
+
+begin every-control-changed
+all='ComboBox1=3 ComboBox2=11 ComboBox3=4 Edit1=2.5 Edit2=約 Edit3=ｍｍ Edit4=1.25 ComboBox4=5
+  Edit7=4.5 Edit8=30 CheckBox1=1 CheckBox2=1 ComboBox5=0 RadioGroup1=1 RadioGroup2=1
+  CheckBox3=1 CheckBox4=1 Edit5=1.5 Edit6=3.5 Edit9=4 Left=210 Top=120'
+driver_steps=$(for a in $all; do printf 'set:%s ' "$a"; done)
+headless_options=$(for a in $all; do printf -- '--set %s ' "$a"; done)
+run "${driver_steps}click:Button1" "$headless_options"
+rewritten
+
+begin settings-in-code-page-932 "$sample" "$here/data/k479-cp932.dat"
+run 'dump click:Button1' ''
+expect '# window: 130 95'
+expect '# Edit2=寸法値の接頭文字としてとても長い文章を設定ファイルから読み込んで全体を表示する試験です'
+rewritten
+
+begin second-run-shows-saved-settings-at-saved-position
+run 'set:ComboBox3=2 set:ComboBox4=1 set:Edit2=約 set:Left=240 set:Top=160 click:Button1' \
+  '--set ComboBox3=2 --set ComboBox4=1 --set Edit2=約 --set Left=240 --set Top=160'
+run 'dump click:Button1' ''
+expect '# window: 240 160'
+expect '# ComboBox4=1'
+expect '# Edit2=約'
+
+begin no-host-file none
+run 'set:ComboBox3=0 click:Button1' '--set ComboBox3=0'
+
+if [ -s "$out/window.bmp" ] && command -v convert >/dev/null; then
+  convert "$out/window.bmp" "$out/window.png"
+fi
+
+if [ $failures -ne 0 ]; then
+  echo "e2e: $failures check(s) failed; transcripts and folders are in $out"
+  exit 1
+fi
+echo "e2e: every scenario gave the same files and the same transcript through the window and headless"
