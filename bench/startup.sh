@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the startup benchmark of k482.exe under Wine in a virtual display, after
+# building the Windows programs:  bash bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target k482 startup-bench empty-window
+work=$(mktemp -d)
+trap 'kill ${xvfb:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir "$work/k482" "$work/empty"
+cp build-windows/bin/k482.exe examples/host-folder/JWC_TEMP.TXT "$work/k482/"
+cp build-windows/bin/empty-window.exe "$work/empty/"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+ls -l build-windows/bin/k482.exe | awk '{print "k482.exe: " $5 " bytes"}'
+scripts/wine-run.sh build-windows/bin/startup-bench.exe "Z:$work/k482/k482.exe" \
+  "Z:$work/empty/empty-window.exe" "$runs"
