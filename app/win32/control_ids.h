@@ -12,7 +12,6 @@ inline constexpr int kPanel1Id = 801;
 inline constexpr int kPanel2Id = 802;
 inline constexpr int kMemoId = 901;
 inline constexpr int kStatusId = 902;  // LabelM
-inline constexpr int kFirstLabelId = 700;   // + index in Window().labels
 inline constexpr int kFirstInputId = 1000;  // + ControlId, in tab order
 // A radio group is its group box (the input's id) and one button per item.
 inline constexpr int kFirstRadioItemId = 1100;  // + ControlId * 10 + item

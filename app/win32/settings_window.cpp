@@ -25,9 +25,36 @@ HFONT MakeFont(std::u16string_view face, int height, BYTE charset) {
                      DEFAULT_PITCH | FF_DONTCARE, Wide(face).c_str());
 }
 
-// A panel paints the window's background and passes its children's notifications
-// and colour questions on to the window, which answers all of them.
+// Draws the labels in the panel's background: the designed window's labels are
+// texts painted by their panel, at their designed place, in their font.
+void DrawLabels(HDC dc, const PanelLook& look) {
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  HGDIOBJ old = SelectObject(dc, look.font);
+  for (const LabelDesign& l : Window().labels) {
+    SelectObject(dc, l.font.empty() ? look.font : look.headingFont);
+    std::wstring text = Wide(l.caption);
+    TextOutW(dc, l.left, l.top, text.c_str(), static_cast<int>(text.size()));
+  }
+  SelectObject(dc, old);
+}
+
+void PaintPanel(HWND hwnd, HDC dc, const PanelLook& look, bool erase) {
+  if (erase) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, look.background);
+  }
+  if (look.drawsLabels) DrawLabels(dc, look);
+}
+
+// A panel paints the window's background and, for Panel1, the labels: plain texts
+// that take no input need no window of their own (and each child window costs
+// time at start). It passes its children's notifications and colour questions on
+// to the window, which answers all of them.
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* look = reinterpret_cast<const PanelLook*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (look == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_COMMAND:
     case WM_NOTIFY:
@@ -37,13 +64,21 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_CTLCOLORLISTBOX:
     case DM_GETDEFID:
       return SendMessageW(GetParent(hwnd), message, wParam, lParam);
-    case WM_ERASEBKGND:
-    case WM_PRINTCLIENT: {
+    case WM_ERASEBKGND: {
       RECT r;
       GetClientRect(hwnd, &r);
-      FillRect(reinterpret_cast<HDC>(wParam), &r,
-               reinterpret_cast<HBRUSH>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+      FillRect(reinterpret_cast<HDC>(wParam), &r, look->background);
       return 1;
+    }
+    case WM_PRINTCLIENT:
+      PaintPanel(hwnd, reinterpret_cast<HDC>(wParam), *look, true);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      PaintPanel(hwnd, dc, *look, false);
+      EndPaint(hwnd, &ps);
+      return 0;
     }
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -97,20 +132,6 @@ HWND MakeChild(HWND parent, HINSTANCE instance, const ChildSpec& s, HFONT font) 
                                nullptr);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
-}
-
-// Labels size themselves to their caption, as the designed window's labels do.
-Bounds LabelBounds(const LabelDesign& l, HFONT font) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  std::wstring text = Wide(l.caption);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return {l.left, l.top, static_cast<int>(size.cx), static_cast<int>(tm.tmHeight)};
 }
 
 int FontCellHeight(HFONT font) {
@@ -178,34 +199,26 @@ SettingsWindow::~SettingsWindow() {
     if (o != nullptr) DeleteObject(o);
 }
 
-// Creation order is tab order: the panels, then inside Panel1 the labels, the memo
-// and the status label (none of them a tab stop), then the inputs in their order;
-// the buttons of Panel2 follow them all.
+// Creation order is tab order: the panels, then inside Panel1 the memo and the
+// status label (neither a tab stop), then the inputs in their order; the buttons
+// of Panel2 follow them all. The labels are painted by Panel1.
 void SettingsWindow::CreateControls(HINSTANCE instance) {
   const WindowDesign& w = Window();
-  auto panel = [&](const Bounds& b, int id) {
+  for (const LabelDesign& l : w.labels)
+    if (!l.font.empty() && headingFont_ == nullptr)
+      headingFont_ = MakeFont(l.font, l.fontHeight, SHIFTJIS_CHARSET);
+  panel1Look_ = {background_, font_, headingFont_, true};
+  panel2Look_ = {background_, font_, headingFont_, false};
+  auto panel = [&](const Bounds& b, int id, const PanelLook& look) {
     HWND p = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, b.left, b.top, b.width,
-                             b.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                             instance, nullptr);
-    SetWindowLongPtrW(p, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background_));
+                             b.height, window_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    SetWindowLongPtrW(p, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&look));
     return p;
   };
-  panel1_ = panel(w.panel1, kPanel1Id);
-  HWND panel2 = panel(w.panel2, kPanel2Id);
-
-  for (std::size_t i = 0; i < w.labels.size(); ++i) {
-    const LabelDesign& l = w.labels[i];
-    HFONT font = font_;
-    if (!l.font.empty()) {
-      if (headingFont_ == nullptr) headingFont_ = MakeFont(l.font, l.fontHeight, SHIFTJIS_CHARSET);
-      font = headingFont_;
-    }
-    MakeChild(panel1_, instance,
-              {WC_STATICW, l.caption, SS_LEFT | SS_NOPREFIX, 0, LabelBounds(l, font),
-               kFirstLabelId + static_cast<int>(i)},
-              font);
-  }
+  panel1_ = panel(w.panel1, kPanel1Id, panel1Look_);
+  HWND panel2 = panel(w.panel2, kPanel2Id, panel2Look_);
 
   std::u16string memoText;
   for (std::u16string_view line : w.memoLines) {

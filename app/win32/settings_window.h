@@ -14,6 +14,14 @@
 
 namespace app::win32 {
 
+// How a panel paints itself: the window's background, and for Panel1 the labels.
+struct PanelLook {
+  HBRUSH background = nullptr;
+  HFONT font = nullptr;
+  HFONT headingFont = nullptr;  // Label15's own font
+  bool drawsLabels = false;
+};
+
 class SettingsWindow final : public DialogModel {
  public:
   // What the window's events call; each is set once by the program entry.
@@ -71,6 +79,8 @@ class SettingsWindow final : public DialogModel {
   bool closing_ = false;
   HFONT font_ = nullptr;
   HFONT headingFont_ = nullptr;
+  PanelLook panel1Look_;
+  PanelLook panel2Look_;
   HBRUSH background_ = nullptr;
   HBRUSH memoBackground_ = nullptr;
 };
