@@ -18,7 +18,8 @@
 //
 // Output lines as k482-headless prints them: "label: ", "message: ", "confirm: ",
 // "focus: " (after a plain message box, where the keyboard focus went); lines of
-// the driver's own begin with "# " ("# window:" when the window first shows,
+// the driver's own begin with "# " ("# window:" and "# client:" when the window
+// first shows,
 // "# box:" with a message box's details, "# exit:" with the exit status).
 // Exit status 0 when the program ran and ended, 2 on bad arguments, 3 when it
 // never showed its window or did not end.
@@ -566,9 +567,16 @@ void Start(const std::string& exe, const std::string& hookDll) {
     SetForegroundWindow(program.window);
     PumpFor(50);
   }
-  RECT r;
+  RECT r, client;
   GetWindowRect(program.window, &r);
+  GetClientRect(program.window, &client);
   Line("# window: " + std::to_string(r.left) + " " + std::to_string(r.top));
+  const LONG style = GetWindowLongW(program.window, GWL_STYLE);
+  Line("# client: " + std::to_string(client.right) + " x " + std::to_string(client.bottom) +
+       ((style & WS_THICKFRAME) ? ", sizable" : ", fixed border") +
+       ((style & WS_MINIMIZEBOX) ? ", minimise box" : "") +
+       ((style & WS_MAXIMIZEBOX) ? ", maximise box" : "") + ", caption " +
+       Utf8(WindowText(program.window)));
   Settle();
 }
 

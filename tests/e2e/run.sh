@@ -132,6 +132,7 @@ rewritten() {
 begin ok-defaults-with-text-style
 run "set:ComboBox3=1 shot:Z:$out/window.bmp click:Button1" '--set ComboBox3=1'
 expect '# window: 50 50'
+expect '# client: 507 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
 rewritten
 
 begin ok-check-fails-then-corrected
