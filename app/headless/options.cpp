@@ -25,14 +25,31 @@ bool ParseInt(std::string_view s, int& value) {
   return true;
 }
 
+// A value as an error line quotes it: control characters (a line break among
+// them) shown as \xNN, so that the message stays one line.
+std::string Quoted(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "'";
+  for (char ch : value) {
+    auto b = static_cast<unsigned char>(ch);
+    if (b < 0x20 || b == 0x7F) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out + "'";
+}
+
 bool IsValidUtf8(std::string_view s) {
   return platform::Utf16ToUtf8(platform::Utf8ToUtf16(s)) == s;
 }
 
 std::string ParseNumber(std::string_view name, std::string_view value, SetOption& set) {
   if (!ParseInt(value, set.number))
-    return std::string(name) + " takes a decimal integer within the int range, not '" +
-           std::string(value) + "'";
+    return std::string(name) + " takes a decimal integer within the int range, not " + Quoted(value);
   return {};
 }
 
@@ -48,14 +65,14 @@ std::string ParseText(std::string_view name, std::string_view value, SetOption& 
 
 std::string ParseCheck(std::string_view name, std::string_view value, SetOption& set) {
   if (value != "0" && value != "1")
-    return std::string(name) + " takes 0 or 1, not '" + std::string(value) + "'";
+    return std::string(name) + " takes 0 or 1, not " + Quoted(value);
   set.number = value == "1" ? 1 : 0;
   return {};
 }
 
 std::string ParseSet(std::string_view arg, SetOption& set) {
   std::size_t eq = arg.find('=');
-  if (eq == std::string_view::npos) return "--set needs NAME=VALUE, not '" + std::string(arg) + "'";
+  if (eq == std::string_view::npos) return "--set needs NAME=VALUE, not " + Quoted(arg);
   std::string_view name = arg.substr(0, eq);
   std::string_view value = arg.substr(eq + 1);
   if (name == "Left" || name == "Top") {
@@ -63,7 +80,7 @@ std::string ParseSet(std::string_view arg, SetOption& set) {
     return ParseNumber(name, value, set);
   }
   const ControlDesign* c = FindControl(name);
-  if (!c) return "unknown control '" + std::string(name) + "' in --set";
+  if (!c) return "unknown control " + Quoted(name) + " in --set";
   set.target = SetOption::Target::Control;
   set.control = c->id;
   switch (c->kind) {
@@ -79,7 +96,7 @@ std::string ParseSet(std::string_view arg, SetOption& set) {
 }
 
 std::string ParseFolder(const std::string& arg, HeadlessOptions& options) {
-  if (!options.folder.empty()) return "more than one FOLDER: '" + arg + "'";
+  if (!options.folder.empty()) return "more than one FOLDER: " + Quoted(arg);
   if (arg.empty()) return "FOLDER is empty";
   if (!IsValidUtf8(arg)) return "FOLDER is not valid UTF-8";
   options.folder = arg;
@@ -100,7 +117,7 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
       options.sets.emplace_back();
       error = ParseSet(args[i], options.sets.back());
     } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option '" + arg + "'";
+      error = "unknown option " + Quoted(arg);
     } else {
       error = ParseFolder(arg, options);
     }

@@ -52,6 +52,9 @@ TEST(Headless, MalformedOptionsAreRejectedBeforeAnythingHappens) {
       {"--set", "RadioGroup1=2147483648"},
       {"--set", "Left=-2147483649"},
       {"--set", "Top=0x10"},
+      {"--set", "Left=1\n2"},            // quoted in the error, which stays one line
+      {"--set", "CheckBox1=1\r"},
+      {"--set", "Foo\nBar=1"},
       {"--set", "CheckBox1=2"},
       {"--set", "CheckBox1=true"},
       {"--set", "CheckBox1="},
