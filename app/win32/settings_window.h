@@ -68,6 +68,7 @@ class SettingsWindow final : public DialogModel {
   HWND Input(ControlId c) const;
   HWND RadioItem(ControlId c, int item) const;
   int ItemCount(ControlId c) const;
+  POINT Corner() const;
   void MoveTo(int left, int top);
 
   HWND window_ = nullptr;

@@ -113,24 +113,21 @@ void SettingsWindow::SetStatus(const std::u16string& text) {
   RedrawWindow(status_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-// A minimised window reports where it would stand when restored.
-int SettingsWindow::Left() const {
+// The window's top-left corner; a minimised window reports where it would stand
+// when restored.
+POINT SettingsWindow::Corner() const {
   WINDOWPLACEMENT p{};
   p.length = sizeof p;
+  if (IsIconic(window_) && GetWindowPlacement(window_, &p))
+    return {p.rcNormalPosition.left, p.rcNormalPosition.top};
   RECT r;
-  if (IsIconic(window_) && GetWindowPlacement(window_, &p)) return p.rcNormalPosition.left;
   GetWindowRect(window_, &r);
-  return r.left;
+  return {r.left, r.top};
 }
 
-int SettingsWindow::Top() const {
-  WINDOWPLACEMENT p{};
-  p.length = sizeof p;
-  RECT r;
-  if (IsIconic(window_) && GetWindowPlacement(window_, &p)) return p.rcNormalPosition.top;
-  GetWindowRect(window_, &r);
-  return r.top;
-}
+int SettingsWindow::Left() const { return Corner().x; }
+
+int SettingsWindow::Top() const { return Corner().y; }
 
 // Placed as given, never fitted to a screen.
 void SettingsWindow::MoveTo(int left, int top) {
