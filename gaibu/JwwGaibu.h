@@ -3,11 +3,12 @@
 // points, entities) and the command lines the transformation hands back.
 //
 // One TJGdata lives for one run:
-//   1. the reader (OpenTempFile, LoadTempFile or ReadTempText) fills it once;
+//   1. the reader (OpenTempFile, LoadTempFile, LoadTempPath or ReadTempText) fills
+//      it once;
 //   2. S_Init hands the pending attributes over to the writer as its change tracking;
 //   3. attribute commands (S_LGrp ...), drawing commands (S_Line ...) and the
 //      re-emission of held entities (S_EntAll ...) append lines to t_Mem;
-//   4. SaveTempFile stores them as the file the host reads back.
+//   4. SaveTempFile (or SaveTempPath) stores them as the file the host reads back.
 // The builders (A_Line ...) add entities to the tables from code, as the reader does
 // from the file. docs/gaibu.md is the guide. Nothing here throws, whatever the file
 // or the arguments hold; degenerate input is dropped without a message.
