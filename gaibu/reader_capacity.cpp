@@ -50,7 +50,7 @@ std::uint64_t Equal(std::uint64_t w, unsigned char c) {
 std::uint64_t Visible(std::uint64_t w) {
   return (((w & kLow7) + kOnes * (0x80 - 0x21)) | w) & kHigh;
 }
-int Flags(std::uint64_t flags) { return static_cast<int>(((flags >> 7) * kOnes) >> 56); }
+int CountFlags(std::uint64_t flags) { return static_cast<int>(((flags >> 7) * kOnes) >> 56); }
 
 // The first CR or LF at or after pos, or the end of the bytes.
 std::size_t BreakAt(std::string_view bytes, std::size_t pos) {
@@ -93,7 +93,7 @@ LineScan ScanLine(std::string_view bytes, std::size_t pos) {
       at = std::countr_zero(end) / 8;
       before = at == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * at);
     }
-    done += Flags(~visible & before & kHigh & ((visible << 8) | carry));
+    done += CountFlags(~visible & before & kHigh & ((visible << 8) | carry));
     if (end != 0) return {LineEnd(bytes, pos + static_cast<std::size_t>(at)), done + 1};
     if (pos + n == bytes.size()) return {bytes.size(), done + 1};
     carry = (visible >> 56) & 0x80;
@@ -103,12 +103,11 @@ LineScan ScanLine(std::string_view bytes, std::size_t pos) {
 
 class EntityCounter {
  public:
-  // Counts the entity the line will become, if any: each line at most once, in the
-  // table the reader most likely puts it in, and only when it has the fields that
-  // row asks for. A solid whose corners coincide lands in a smaller table than
-  // counted; that table then grows as it goes.
-  // Counts the line that starts at pos; returns the last byte of its break (or
-  // the end of the bytes).
+  // Counts the entity the line starting at pos will become, if any: each line at
+  // most once, in the table the reader most likely puts it in, and only when it
+  // has the fields that row asks for. A solid whose corners coincide lands in a
+  // smaller table than counted; that table then grows as it goes. Returns the last
+  // byte of the line's break (or the end of the bytes).
   std::size_t Count(std::string_view bytes, std::size_t pos) {
     while (pos < bytes.size() && IsBlank(bytes[pos])) ++pos;
     if (pos == bytes.size()) return pos;
@@ -135,6 +134,7 @@ class EntityCounter {
     }
     return LineEnd(bytes, keyEnd);
   }
+
   const KindCounts& Counts() const { return n_; }
 
  private:
