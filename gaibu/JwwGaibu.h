@@ -3,11 +3,12 @@
 // points, entities) and the command lines the transformation hands back.
 //
 // One TJGdata lives for one run:
-//   1. the reader (OpenTempFile, LoadTempFile or ReadTempText) fills it once;
+//   1. the reader (OpenTempFile, LoadTempFile, LoadTempPath or ReadTempText) fills
+//      it once;
 //   2. S_Init hands the pending attributes over to the writer as its change tracking;
 //   3. attribute commands (S_LGrp ...), drawing commands (S_Line ...) and the
 //      re-emission of held entities (S_EntAll ...) append lines to t_Mem;
-//   4. SaveTempFile stores them as the file the host reads back.
+//   4. SaveTempFile (or SaveTempPath) stores them as the file the host reads back.
 // The builders (A_Line ...) add entities to the tables from code, as the reader does
 // from the file. docs/gaibu.md is the guide. Nothing here throws, whatever the file
 // or the arguments hold; degenerate input is dropped without a message.
@@ -20,6 +21,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,9 +189,11 @@ struct TJwwMojisyu {
 
 // What loading the exchange file found; see TJGdata::LoadTempFile.
 enum class TempFileStatus {
-  Read,        // the file was loaded and read
-  Missing,     // no file of that name (or an empty name): nothing read
-  Unreadable,  // the file exists but could not be loaded: nothing read
+  Read,         // the file was loaded and read
+  Missing,      // no file of that name (or an empty name): nothing read
+  Unreadable,   // the file exists but could not be loaded: nothing read
+  OutOfMemory,  // the file, or what it holds, does not fit in memory: the state is
+                // back at its initial values, as if nothing had been read
 };
 
 struct TJGdataAccess;  // the library's own way into the private state (gaibu/access.h)
@@ -204,7 +208,8 @@ class TJGdata {
   // ---- State -------------------------------------------------------------
   // Back to the initial values, every table emptied (RGB alone is kept).
   void DataInit();
-  // Releases every table; counts stay as they are. Only the destructor needs it.
+  // Releases every table; counts stay as they are, so DataInit must follow unless
+  // the state is being destroyed.
   void DataFree();
   // Appends (a_yn, a_no) to the order list EntNo; EntN follows.
   void SetEntNo(int a_yn, int a_no);
@@ -218,10 +223,17 @@ class TJGdata {
   // Reads exchange text already in memory, the bytes of a whole file: the encoding
   // comes from its byte-order mark (UTF-8, UTF-16 LE/BE, else the legacy code
   // page); MojiCode becomes true exactly for UTF-8. Unknown lines are ignored.
-  void ReadTempText(std::string_view bytes);
+  // False when memory ran out part way: the state is then back at its initial
+  // values (DataInit) with its tables released, and the caller may go on.
+  bool ReadTempText(std::string_view bytes);
   // Loads the file fn and reads it with ReadTempText. A missing or unreadable file
-  // reads nothing: the state keeps its values and MojiCode becomes false.
+  // reads nothing: the state keeps its values and MojiCode becomes false. When the
+  // file or its contents do not fit in memory, the state is set back to its initial
+  // values (OutOfMemory).
   TempFileStatus LoadTempFile(const std::u16string& fn);
+  // LoadTempFile for a native path, such as a file name a command line gave in
+  // bytes that are not UTF-8.
+  TempFileStatus LoadTempPath(const std::filesystem::path& fn);
   // LoadTempFile for callers that do not ask what happened: always false.
   bool OpenTempFile(const std::u16string& fn);
 
@@ -241,6 +253,8 @@ class TJGdata {
   // UTF-8 with mark when MojiCode, else the legacy code page, atomically: fn is
   // either the complete new file or absent afterwards. True on success.
   bool SaveTempFile(const std::u16string& fn);
+  // SaveTempFile for a native path: the same bytes, stored the same way.
+  bool SaveTempPath(const std::filesystem::path& fn);
 
   // ---- Attribute commands ----------------------------------------------------
   // Each writes its line only when its value differs from the one written last, or

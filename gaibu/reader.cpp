@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -8,6 +11,7 @@
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
 #include "myfunc/int_text.h"
+#include "platform/file_bytes.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 
@@ -47,6 +51,13 @@ void LineFields::SplitUnits(const Unit* p, const Unit* end) {
 }
 
 void LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
+
+// The split only ever drops characters, so it can write each kept one over the
+// line's own buffer, at or before the place it was read from.
+void LineFields::Take(std::u16string& line) {
+  text_.swap(line);
+  SplitUnits(text_.data(), text_.data() + text_.size());
+}
 
 void LineFields::Split(std::string_view ascii) {
   SplitUnits(ascii.data(), ascii.data() + ascii.size());
@@ -264,6 +275,15 @@ struct TJGdataAccess::HeaderRows {
   static void ReadLine(TJGdata& g, Text s, Fields& f) {
     if (s.empty()) return;
     f.Split(s);
+    Apply(g, f);
+  }
+  // The same for a decoded line whose buffer the fields may take.
+  static void ReadOwnLine(TJGdata& g, std::u16string& s, Fields& f) {
+    if (s.empty()) return;
+    f.Take(s);
+    Apply(g, f);
+  }
+  static void Apply(TJGdata& g, const Fields& f) {
     if (f.Empty()) return;
     if (!ApplyFirstRow(kRows, kIndex, g, f)) EntityRows::Apply(g, f);
   }
@@ -316,12 +336,16 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
   TJGdataAccess::HeaderRows::ReadLine(*this, s, *fields);
 }
 
-void TJGdata::ReadTempText(std::string_view bytes) {
+namespace {
+
+// A line costs its bytes in the file plus two bytes a character while it is split
+// (a decoded line is split in its own buffer), so a huge line may exhaust memory.
+void ReadLines(TJGdata& g, std::string_view bytes) {
   platform::TextLineReader lines(bytes);
-  MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
+  g.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
   if (lines.Encoding() == platform::TextEncoding::Utf8 ||
       lines.Encoding() == platform::TextEncoding::Legacy) {
-    ReserveForFile(*this, bytes);
+    ReserveForFile(g, bytes);
   }
   auto fields = std::make_unique<LineFields>();
   std::string_view ascii;
@@ -330,20 +354,65 @@ void TJGdata::ReadTempText(std::string_view bytes) {
     auto form = lines.NextLine(ascii, line);
     if (form == platform::TextLineReader::LineForm::End) break;
     if (form == platform::TextLineReader::LineForm::Ascii) {
-      TJGdataAccess::HeaderRows::ReadLine(*this, ascii, *fields);
+      TJGdataAccess::HeaderRows::ReadLine(g, ascii, *fields);
     } else {
-      TJGdataAccess::HeaderRows::ReadLine(*this, std::u16string_view(line), *fields);
+      TJGdataAccess::HeaderRows::ReadOwnLine(g, line, *fields);
     }
   }
 }
 
+// Half a file read would hand the host's entities on incomplete and the run a
+// mixture of header values; the initial values are a state the program knows.
+void ForgetEverything(TJGdata& g) {
+  g.DataFree();
+  g.DataInit();
+}
+
+}  // namespace
+
+bool TJGdata::ReadTempText(std::string_view bytes) {
+  try {
+    ReadLines(*this, bytes);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {  // a table or line larger than it can be
+  }
+  // The reader's own buffers are gone by now, and the tables go next: what
+  // DataInit needs is small.
+  ForgetEverything(*this);
+  return false;
+}
+
 TempFileStatus TJGdata::LoadTempFile(const std::u16string& fn) {
+  if (fn.empty()) {
+    MojiCode = false;
+    return TempFileStatus::Missing;
+  }
+  std::filesystem::path path;
+  try {
+    path = platform::ToPath(fn);
+  } catch (const std::bad_alloc&) {
+    ForgetEverything(*this);
+    return TempFileStatus::OutOfMemory;
+  }
+  return LoadTempPath(path);
+}
+
+TempFileStatus TJGdata::LoadTempPath(const std::filesystem::path& fn) {
   MojiCode = false;
-  if (fn.empty() || !platform::FileExists(fn)) return TempFileStatus::Missing;
   std::string bytes;
-  if (!platform::ReadWholeFile(fn, bytes)) return TempFileStatus::Unreadable;
-  ReadTempText(bytes);
-  return TempFileStatus::Read;
+  switch (platform::ReadFileAt(fn, bytes)) {
+    case platform::FileReadResult::Read:
+      break;
+    case platform::FileReadResult::Missing:
+      return TempFileStatus::Missing;
+    case platform::FileReadResult::Unreadable:
+      return TempFileStatus::Unreadable;
+    case platform::FileReadResult::OutOfMemory:
+      ForgetEverything(*this);
+      return TempFileStatus::OutOfMemory;
+  }
+  return ReadTempText(bytes) ? TempFileStatus::Read : TempFileStatus::OutOfMemory;
 }
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {

@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/reader_fields.h"
@@ -9,75 +16,187 @@ namespace gaibu {
 namespace {
 
 struct KindCounts {
-  std::size_t line = 0, circle = 0, text = 0, dim = 0, point = 0, block = 0, solid = 0,
-              sldC = 0, sldE = 0, sldO = 0, sldG = 0;
+  std::size_t line = 0, circle = 0, arc = 0, text = 0, dim = 0, point = 0, mark = 0, block = 0,
+              sld2 = 0, sld3 = 0, sld4 = 0, sldC = 0, sldE = 0, sldO = 0, sldG = 0;
   std::size_t Entities() const {
-    return line + circle + text + point + block + solid + sldC + sldE + sldO + sldG;
+    return line + circle + arc + text + dim + point + mark + block + sld2 + sld3 + sld4 + sldC +
+           sldE + sldO + sldG;
   }
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Counts the line by its key: a number starts a line record; two-letter keys name
-// the other records. Keys of attribute lines count for nothing.
-void CountKey(std::string_view line, KindCounts& n) {
-  std::size_t at = 0;
-  while (at < line.size() && IsBlank(line[at])) ++at;
-  std::string_view key = line.substr(at);
-  if (key.empty()) return;
-  char c0 = key[0];
-  if ((c0 >= '0' && c0 <= '9') || c0 == '-' || c0 == '+' || c0 == '.') {
-    ++n.line;
-    return;
+// Eight bytes at a time, as 0x80 flags in the bytes of a word: exact for every
+// byte (no carry crosses from one byte into the next).
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+// The n (at most 8) bytes at p, the first in the lowest bits; missing bytes are 0.
+std::uint64_t Load(const char* p, std::size_t n) {
+  std::uint64_t w = 0;
+  if (std::endian::native == std::endian::little && n == 8) {
+    std::memcpy(&w, p, 8);
+    return w;
   }
-  if (key.size() < 3 || !(IsBlank(key[2]) || key[2] == '"')) return;
-  std::string_view k2 = key.substr(0, 2);
-  if (k2 == "ci") ++n.circle;
-  else if (k2 == "pt") ++n.point;
-  else if (k2 == "BL") ++n.block;
-  else if (k2 == "sl") ++n.solid;
-  else if (k2 == "sc") ++n.sldC;
-  else if (k2 == "se") ++n.sldE;
-  else if (k2 == "so") ++n.sldO;
-  else if (k2 == "sg") ++n.sldG;
-  else if (c0 == 'c' && std::string_view("hvsroptkz2").find(key[1]) != std::string_view::npos) {
-    ++n.text;
-    if (k2 == "cs") ++n.dim;
+  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  return w;
+}
+std::uint64_t Equal(std::uint64_t w, unsigned char c) {
+  std::uint64_t x = w ^ (kOnes * c);
+  return ~(((x & kLow7) + kLow7) | x) & kHigh;
+}
+// Bytes above the blank: ASCII characters, and every byte of a multi-byte one.
+std::uint64_t Visible(std::uint64_t w) {
+  return (((w & kLow7) + kOnes * (0x80 - 0x21)) | w) & kHigh;
+}
+int CountFlags(std::uint64_t flags) { return static_cast<int>(((flags >> 7) * kOnes) >> 56); }
+
+// The first CR or LF at or after pos, or the end of the bytes.
+std::size_t BreakAt(std::string_view bytes, std::size_t pos) {
+  while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') ++pos;
+  return pos;
+}
+
+// The last byte of the break that ends the line at pos: LF, a lone CR, or the LF of
+// CR LF; the end of the bytes after the last line.
+std::size_t LineEnd(std::string_view bytes, std::size_t pos) {
+  std::size_t end = BreakAt(bytes, pos);
+  if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
+  return end;
+}
+
+struct LineScan {
+  std::size_t end;  // the last byte of the line's break, or the end of the bytes
+  int fields;       // N as the reader's split counts it
+};
+
+// Finds the end of the line that starts at pos and counts its fields on the way:
+// a blank after a visible character begins the next field; '"' and '=' end the
+// splitting, whatever follows belongs to the last field. Multi-byte characters of
+// UTF-8 and code page 932 have no byte that is a blank, '"', '=', CR or LF. Control
+// characters other than CR and LF, which the reader drops, count as blanks here;
+// a host writes none. Word by word, as blanks and digits alternate at random.
+LineScan ScanLine(std::string_view bytes, std::size_t pos) {
+  int done = 0;
+  std::uint64_t carry = 0;  // the last byte of the previous word was visible
+  for (;;) {
+    const std::size_t n = std::min<std::size_t>(8, bytes.size() - pos);
+    const std::uint64_t w = Load(bytes.data() + pos, n);
+    const std::uint64_t lineBreak = Equal(w, '\n') | Equal(w, '\r');
+    const std::uint64_t stop = Equal(w, '"') | Equal(w, '=');
+    const std::uint64_t end = lineBreak | stop;
+    const std::uint64_t visible = Visible(w);
+    std::uint64_t before = ~std::uint64_t{0} >> (8 * (8 - n));
+    int at = 8;
+    if (end != 0) {
+      at = std::countr_zero(end) / 8;
+      before = at == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * at);
+    }
+    done += CountFlags(~visible & before & kHigh & ((visible << 8) | carry));
+    if (end != 0) return {LineEnd(bytes, pos + static_cast<std::size_t>(at)), done + 1};
+    if (pos + n == bytes.size()) return {bytes.size(), done + 1};
+    carry = (visible >> 56) & 0x80;
+    pos += 8;
   }
+}
+
+class EntityCounter {
+ public:
+  // Counts the entity the line starting at pos will become, if any: each line at
+  // most once, in the table the reader most likely puts it in, and only when it
+  // has the fields that row asks for. A solid whose corners coincide lands in a
+  // smaller table than counted; that table then grows as it goes. Returns the last
+  // byte of the line's break (or the end of the bytes).
+  std::size_t Count(std::string_view bytes, std::size_t pos) {
+    while (pos < bytes.size() && IsBlank(bytes[pos])) ++pos;
+    if (pos == bytes.size()) return pos;
+    const char c0 = bytes[pos];
+    if ((c0 >= '0' && c0 <= '9') || c0 == '-' || c0 == '+' || c0 == '.') {
+      // Four numbers while a dimension is pending are its line, not an entity.
+      if (dimPending_) return LineEnd(bytes, pos);
+      const LineScan line = ScanLine(bytes, pos);
+      if (line.fields == 4) ++n_.line;
+      return line.end;
+    }
+    // The key ends at a blank, at a line break, or where quote mode begins.
+    std::size_t keyEnd = pos;
+    while (keyEnd < bytes.size() && static_cast<unsigned char>(bytes[keyEnd]) > ' ' &&
+           bytes[keyEnd] != '"' && bytes[keyEnd] != '=')
+      ++keyEnd;
+    const std::string_view key = bytes.substr(pos, keyEnd - pos);
+    if (key == "msg" || key == "pl" || key == "#") {
+      dimPending_ = key == "msg";
+    } else if (key.size() == 2) {
+      const LineScan line = ScanLine(bytes, pos);
+      CountKeyed(key, line.fields);
+      return line.end;
+    }
+    return LineEnd(bytes, keyEnd);
+  }
+
+  const KindCounts& Counts() const { return n_; }
+
+ private:
+  void CountKeyed(std::string_view key, int n) {
+    std::size_t* table = nullptr;
+    if (key == "ci") {
+      table = n == 4 ? &n_.circle : n >= 8 ? &n_.arc : nullptr;
+    } else if (key == "pt") {
+      table = n == 3 ? &n_.point : n >= 6 ? &n_.mark : nullptr;
+    } else if (key == "BL") {
+      table = n >= 4 ? &n_.block : nullptr;
+    } else if (key == "sl") {
+      table = n == 5 ? &n_.sld2 : n == 7 ? &n_.sld3 : n >= 9 ? &n_.sld4 : nullptr;
+    } else if (key == "sc" || key == "se" || key == "so" || key == "sg") {
+      std::size_t* tables[] = {&n_.sldC, &n_.sldE, &n_.sldO, &n_.sldG};
+      table = n >= 9 ? tables[std::string_view("ceog").find(key[1])] : nullptr;
+    } else if (key[0] == 'c' && std::string_view("hvsroptkz2").find(key[1]) != std::string_view::npos) {
+      table = n < 6 ? nullptr : key == "cs" && dimPending_ ? &n_.dim : &n_.text;
+    }
+    if (table == nullptr) return;
+    ++*table;
+    dimPending_ = false;
+  }
+
+  KindCounts n_;
+  bool dimPending_ = false;
+};
+
+// Room for more records on top of those a table already holds.
+template <class T>
+void Reserve(std::vector<T>& table, std::size_t more) {
+  if (more > 0) table.reserve(table.size() + more);
 }
 
 }  // namespace
 
-// Reserved but untouched room costs address space, not memory, so a key that may
-// become one of several kinds reserves room in each of them. When even the address
-// space is not there, the tables simply grow as they go.
-// Lines are cut at LF only: files with lone CRs get a poorer estimate, nothing worse.
+// Reserved room is committed memory on some systems, so it follows what the file
+// will really store, never what a key alone might become. When even that does not
+// fit, the tables simply grow as they go.
 void ReserveForFile(TJGdata& g, std::string_view bytes) try {
-  KindCounts n;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    CountKey(bytes.substr(pos, end - pos), n);
-    pos = end + 1;
-  }
-  g.EntNo.reserve(n.Entities());
-  g.EntLine.reserve(n.line);
-  g.EntCirc.reserve(n.circle);
-  g.EntArc.reserve(n.circle);
-  g.EntText.reserve(n.text);
-  g.EntDim.reserve(n.dim);
-  g.EntPnt.reserve(n.point);
-  g.EntMark.reserve(n.point);
-  g.EntBlk.reserve(n.block);
-  g.EntSld2.reserve(n.solid);
-  g.EntSld3.reserve(n.solid);
-  g.EntSld4.reserve(n.solid);
-  g.EntSldC.reserve(n.sldC);
-  g.EntSldE.reserve(n.sldE);
-  g.EntSldO.reserve(n.sldO);
-  g.EntSldG.reserve(n.sldG);
+  EntityCounter counter;
+  std::size_t pos = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (pos < bytes.size()) pos = counter.Count(bytes, pos) + 1;
+  const KindCounts& n = counter.Counts();
+  Reserve(g.EntNo, n.Entities());
+  Reserve(g.EntLine, n.line);
+  Reserve(g.EntCirc, n.circle);
+  Reserve(g.EntArc, n.arc);
+  Reserve(g.EntText, n.text);
+  Reserve(g.EntDim, n.dim);
+  Reserve(g.EntPnt, n.point);
+  Reserve(g.EntMark, n.mark);
+  Reserve(g.EntBlk, n.block);
+  Reserve(g.EntSld2, n.sld2);
+  Reserve(g.EntSld3, n.sld3);
+  Reserve(g.EntSld4, n.sld4);
+  Reserve(g.EntSldC, n.sldC);
+  Reserve(g.EntSldE, n.sldE);
+  Reserve(g.EntSldO, n.sldO);
+  Reserve(g.EntSldG, n.sldG);
 } catch (const std::bad_alloc&) {
+} catch (const std::length_error&) {
 }
 
 }  // namespace gaibu

@@ -23,6 +23,9 @@ class LineFields {
   void Split(std::u16string_view s);
   // The same for a line of ASCII bytes, each one character: no UTF-16 copy needed.
   void Split(std::string_view ascii);
+  // The same, splitting line in its own buffer rather than in a copy: the fields
+  // keep that buffer and line receives their old one.
+  void Take(std::u16string& line);
 
   // N: the index of the field being filled when the line ended, plus one.
   int Count() const { return n_; }
@@ -53,9 +56,10 @@ struct TJGdataAccess::EntityRows {
 };
 
 // Reserves room in the entity tables for the records the file's bytes (UTF-8 or
-// the legacy code page) seem to hold, judged by each line's key alone. Only an
-// estimate: the tables still grow past it. Spares the copies and the doubled peak
-// of growing a table of a million records step by step.
+// the legacy code page) will add, judged by each line's key and number of fields:
+// at most one record per line, and none for a line too short to be stored. Only
+// an estimate: the tables still grow past it. Spares the copies and the doubled
+// peak of growing a table of a million records step by step.
 void ReserveForFile(TJGdata& g, std::string_view bytes);
 
 enum class KeyTest { Exact, Prefix, Any };

@@ -1,5 +1,6 @@
 // The output buffer of command lines and its storage as the host's exchange file.
 #include <algorithm>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "gaibu/JwwGaibu.h"
 #include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
+#include "platform/file_bytes.h"
 #include "platform/files.h"
 
 namespace gaibu {
@@ -58,6 +60,17 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, std::size_t n,
   }
   AppendEncoded(out, batch, utf8);
   return out;
+}
+
+// The bytes to store; false when memory ran out. The host must then find no file
+// rather than the old one, so the callers delete it.
+bool EncodeFile(const TJGdata& g, std::string& bytes) {
+  try {
+    bytes = EncodeLines(g.t_Mem, LinesInUse(g.t_MemN, g.t_Mem.size()), g.MojiCode);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -114,15 +127,17 @@ void TJGdata::StopJwwGaibu() {
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-  // The host must find either the whole new file or none: a failure of any kind,
-  // running out of memory while encoding included, leaves no file named fn.
-  try {
-    const std::string bytes = EncodeLines(t_Mem, LinesInUse(t_MemN, t_Mem.size()), MojiCode);
-    return platform::WriteFileAtomic(fn, bytes);
-  } catch (const std::bad_alloc&) {
-    myfunc::DeleteFileSafe(fn);
-    return false;
-  }
+  std::string bytes;
+  if (EncodeFile(*this, bytes)) return platform::WriteFileAtomic(fn, bytes);
+  myfunc::DeleteFileSafe(fn);
+  return false;
+}
+
+bool TJGdata::SaveTempPath(const std::filesystem::path& fn) {
+  std::string bytes;
+  if (EncodeFile(*this, bytes)) return platform::WriteFileAtomicAt(fn, bytes);
+  platform::RemoveFileAt(fn);
+  return false;
 }
 
 }  // namespace gaibu

@@ -7,6 +7,10 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+std::filesystem::path PathFromArgument(std::string_view arg) {
+  return std::filesystem::path(std::string(arg));
+}
+
 void UseUtf8StandardStreams() {}
 
 }  // namespace platform

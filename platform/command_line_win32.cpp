@@ -29,6 +29,11 @@ std::vector<std::string> ProgramArguments(int, char**) {
   return args;
 }
 
+std::filesystem::path PathFromArgument(std::string_view arg) {
+  std::u16string wide = Utf8ToUtf16(arg);
+  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+}
+
 void UseUtf8StandardStreams() {
   SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdout), _O_BINARY);

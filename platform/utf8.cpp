@@ -96,8 +96,11 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t asciiEnd = SkipAscii(bytes, pos);
-    out.append(bytes.begin() + pos, bytes.begin() + asciiEnd);
-    pos = asciiEnd;
+    // Widened in place: appending the byte range would first build it as a string
+    // of its own, a second copy of what may be a very long line.
+    std::size_t at = out.size();
+    out.resize(at + (asciiEnd - pos));
+    for (; pos < asciiEnd; ++pos) out[at++] = static_cast<unsigned char>(bytes[pos]);
     if (pos == bytes.size()) break;
     Decoded d = DecodeSequence(bytes, pos);
     AppendUtf16(out, d.codePoint);

@@ -9,8 +9,9 @@
 //       stores the lines as OUT
 //
 // Usage errors: one line "gaibu-tool: error: ..." on standard error, exit status 2.
-// An input that is missing or cannot be read leaves the exchange state at its
-// initial values: the command still does its work, says so, and ends with 1.
+// An input that is missing or cannot be read (for want of memory too) leaves the
+// exchange state at its initial values: the command still does its work, says so,
+// and ends with 1. File names are used as the system passed them.
 #include "tools/gaibu_tool.h"
 
 #include <array>
@@ -21,7 +22,7 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "platform/codepage.h"
+#include "platform/command_line.h"
 
 namespace gaibu_tool {
 
@@ -43,15 +44,19 @@ int Failure(const std::string& path, const char* what) {
   return 1;
 }
 
-// Reads the input into g; 0, or 1 after saying why nothing could be read.
+// Reads the input into g; 0, or 1 after saying why nothing could be read. The
+// name is taken as the system gave it: a name that is not UTF-8 must not turn into
+// another file's name on the way.
 int Load(gaibu::TJGdata& g, const std::string& path) {
-  switch (g.LoadTempFile(platform::Utf8ToUtf16(path))) {
+  switch (g.LoadTempPath(platform::PathFromArgument(path))) {
     case gaibu::TempFileStatus::Read:
       return 0;
     case gaibu::TempFileStatus::Missing:
       return Failure(path, "no such file");
     case gaibu::TempFileStatus::Unreadable:
       break;
+    case gaibu::TempFileStatus::OutOfMemory:
+      return Failure(path, "not enough memory to read the file");
   }
   return Failure(path, "cannot read the file");
 }
@@ -110,7 +115,7 @@ int Reemit(const std::vector<std::string>& args) {
   } else {
     g.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   }
-  if (!g.SaveTempFile(platform::Utf8ToUtf16(operands[1]))) {
+  if (!g.SaveTempPath(platform::PathFromArgument(operands[1]))) {
     return Failure(operands[1], "cannot store the file");
   }
   return loaded;
