@@ -11,7 +11,7 @@
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
 #include "myfunc/int_text.h"
-#include "platform/file_bytes.h"
+#include "platform/files.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 

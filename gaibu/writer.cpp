@@ -8,7 +8,7 @@
 #include "gaibu/JwwGaibu.h"
 #include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
-#include "platform/file_bytes.h"
+#include "platform/files.h"
 #include "platform/files.h"
 
 namespace gaibu {

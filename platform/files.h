@@ -31,6 +31,28 @@ bool ReadWholeFile(std::u16string_view path, std::string& bytes);
 // stores left in the folder are removed first, unless their writer still runs.
 bool WriteFileAtomic(std::u16string_view path, std::string_view bytes);
 
+// ---- The same by native path ----------------------------------------------------
+// For names that come from a command line rather than from the core's UTF-16 text:
+// on Linux a file name is bytes and need not be UTF-8, so it cannot pass through
+// UTF-16 unchanged. The UTF-16 functions above call these.
+
+enum class FileReadResult {
+  Read,         // bytes hold the whole file
+  Missing,      // no regular file at the path (links followed), or an empty path
+  Unreadable,   // the file is there but could not be opened or read
+  OutOfMemory,  // the file is there but its bytes do not fit in memory
+};
+
+// Reads the whole regular file at path into bytes; unless Read, bytes is left empty
+// with its memory released.
+FileReadResult ReadFileAt(const std::filesystem::path& path, std::string& bytes);
+
+// WriteFileAtomic on a native path.
+bool WriteFileAtomicAt(const std::filesystem::path& path, std::string_view bytes);
+
+// Deletes the file or link at path, never a folder; false when nothing was deleted.
+bool RemoveFileAt(const std::filesystem::path& path);
+
 // Folder of the running executable, with its trailing separator.
 std::u16string ExecutableFolder();
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,14 +22,6 @@ namespace {
 bool IsFolder(const fs::path& path) {
   std::error_code ec;
   return fs::is_directory(fs::symlink_status(path, ec)) || fs::is_directory(fs::status(path, ec));
-}
-
-// Removes a file or a link, never a folder: std::filesystem::remove would also
-// take an empty folder.
-bool RemoveFile(const fs::path& path) {
-  if (IsFolder(path)) return false;
-  std::error_code ec;
-  return fs::remove(path, ec);
 }
 
 // ".k482.<pid>.<n>.tmp" beside the target: the same folder keeps the final
@@ -83,7 +77,7 @@ void RemoveLeftovers(const fs::path& target) {
       continue;
     if (!detail::WriterMayBeAlive(entry, pid)) gone.push_back(entry);
   }
-  for (const fs::path& leftover : gone) RemoveFile(leftover);
+  for (const fs::path& leftover : gone) RemoveFileAt(leftover);
 }
 
 // How far a step of the normal store got.
@@ -104,7 +98,7 @@ Step WriteTempBeside(const fs::path& target, std::string_view bytes, fs::path& t
         temp.clear();
         return Step::NoTempFile;
       case detail::NewFileResult::Failed:
-        RemoveFile(temp);
+        RemoveFileAt(temp);
         temp.clear();
         return Step::Failed;
     }
@@ -119,53 +113,46 @@ Step ReplaceWith(const fs::path& target, std::string_view bytes) {
   Step result = WriteTempBeside(target, bytes, temp);
   if (result != Step::Done) return result;
   if (detail::MoveFileOver(temp, target)) return Step::Done;
-  RemoveFile(temp);
+  RemoveFileAt(temp);
   return Step::Failed;
 }
 
-bool ReadRegularFile(const fs::path& path, std::string& bytes) {
+FileReadResult ReadRegularFile(const fs::path& path, std::string& bytes) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
+  if (path.empty() || !fs::is_regular_file(path, ec)) return FileReadResult::Missing;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return FileReadResult::Unreadable;
+  // One allocation of the final size: growing step by step would need half as
+  // much again on top, just when the file is as large as memory allows.
   std::uintmax_t size = fs::file_size(path, ec);
   if (!ec) bytes.reserve(size);
   char chunk[1 << 16];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, in.gcount());
-  return !in.bad();
+  return in.bad() ? FileReadResult::Unreadable : FileReadResult::Read;
 }
 
 }  // namespace
 
-bool FileExists(std::u16string_view path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  return fs::is_regular_file(ToPath(path), ec);
-}
-
-bool RemoveFile(std::u16string_view path) {
-  return !path.empty() && RemoveFile(ToPath(path));
-}
-
-bool ReadWholeFile(std::u16string_view path, std::string& bytes) {
+FileReadResult ReadFileAt(const fs::path& path, std::string& bytes) {
   bytes.clear();
-  bool ok = false;
+  FileReadResult result = FileReadResult::Unreadable;
   try {
-    ok = !path.empty() && ReadRegularFile(ToPath(path), bytes);
-  } catch (const std::exception&) {  // out of memory for a huge file
-    ok = false;
+    result = ReadRegularFile(path, bytes);
+  } catch (const std::bad_alloc&) {
+    result = FileReadResult::OutOfMemory;
+  } catch (const std::length_error&) {  // larger than a string can be
+    result = FileReadResult::OutOfMemory;
+  } catch (const std::exception&) {
+    result = FileReadResult::Unreadable;
   }
-  if (!ok) bytes.clear();
-  return ok;
+  if (result != FileReadResult::Read) std::string().swap(bytes);
+  return result;
 }
 
-bool WriteFileAtomic(std::u16string_view path, std::string_view bytes) {
-  if (path.empty()) return false;
+bool WriteFileAtomicAt(const fs::path& target, std::string_view bytes) {
   bool inPlaceFailed = false;
-  fs::path target;
   try {
-    target = ToPath(path);
-    if (target.filename().empty() || IsFolder(target)) return false;
+    if (target.empty() || target.filename().empty() || IsFolder(target)) return false;
     RemoveLeftovers(target);
     switch (ReplaceWith(target, bytes)) {
       case Step::Done:
@@ -184,9 +171,46 @@ bool WriteFileAtomic(std::u16string_view path, std::string_view bytes) {
   // The host must never find a half-written or stale file under this name. Where
   // the folder refuses the deletion after a failed in-place write, no bytes at all
   // come closest.
-  if (!target.empty() && !RemoveFile(target) && inPlaceFailed && FileExists(path))
+  std::error_code ec;
+  if (!RemoveFileAt(target) && inPlaceFailed && fs::is_regular_file(target, ec))
     detail::MakeEmpty(target);
   return false;
+}
+
+bool RemoveFileAt(const fs::path& path) {
+  if (path.empty() || IsFolder(path)) return false;
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+bool FileExists(std::u16string_view path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return fs::is_regular_file(ToPath(path), ec);
+}
+
+bool RemoveFile(std::u16string_view path) { return !path.empty() && RemoveFileAt(ToPath(path)); }
+
+bool ReadWholeFile(std::u16string_view path, std::string& bytes) {
+  bool ok = false;
+  try {
+    ok = !path.empty() && ReadFileAt(ToPath(path), bytes) == FileReadResult::Read;
+  } catch (const std::exception&) {  // out of memory building the path
+    ok = false;
+  }
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+bool WriteFileAtomic(std::u16string_view path, std::string_view bytes) {
+  if (path.empty()) return false;
+  fs::path target;
+  try {
+    target = ToPath(path);
+  } catch (const std::exception&) {  // out of memory building the path
+    return false;
+  }
+  return WriteFileAtomicAt(target, bytes);
 }
 
 }  // namespace platform

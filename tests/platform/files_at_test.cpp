@@ -1,6 +1,6 @@
 // Files named by their native path: what loading and storing report, and that the
 // name is used exactly as given.
-#include "platform/file_bytes.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
