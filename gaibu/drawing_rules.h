@@ -43,13 +43,15 @@ inline int MarkCode(int cod) { return (cod < -7 || cod > 11) ? -3 : cod; }
 // A marker of no size would vanish: it is drawn at size 1.
 inline double MarkSize(double bai) { return NearZero(bai) ? 1 : bai; }
 
-// The length as the host's dimension shows it: rounded to a multiple of 1e-10.
-// Beyond about 1e298 the quotient overflows; the rounding is no step at that
-// size, so the length itself is shown rather than "INF".
+// The length as the host's dimension shows it: rounded to a multiple of 1e-10, in
+// extended precision like every tolerance (in doubles, a quotient just below a
+// half would round up before the truncation). Beyond about 1e298 the rounding is
+// no step at that size, and the length itself is shown rather than "INF".
 inline double DimLength(double lx1, double ly1, double lx2, double ly2) {
   const double len = myfunc::PointDistance(lx1, ly1, lx2, ly2);
-  const double q = std::trunc(len / 1e-10 + 0.5);
-  return std::isfinite(q) ? q * 1e-10 : len;
+  const long double q = std::trunc(len / 1e-10L + 0.5L);
+  const double rounded = static_cast<double>(q * 1e-10L);
+  return std::isfinite(rounded) ? rounded : len;
 }
 
 // Four corners as a solid: the first coinciding pair decides. A diagonal pair (P1 P3,

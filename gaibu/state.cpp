@@ -1,5 +1,7 @@
 #include "gaibu/JwwGaibu.h"
 
+#include "gaibu/tables.h"
+
 #include "gaibu/access.h"
 
 namespace gaibu {
@@ -107,6 +109,7 @@ void TJGdata::DataFree() {
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {
+  TrimToCount(EntNo, EntN);
   EntNo.push_back(TJwwEntNo{a_yn, a_no});
   EntN = static_cast<int>(EntNo.size());
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "gaibu/JwwGaibu.h"
+
+#include "gaibu/tables.h"
 #include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -26,13 +28,6 @@ constexpr std::size_t kBatchUnits = 1 << 16;
 
 void AppendEncoded(std::string& out, std::u16string_view text, bool utf8) {
   out += utf8 ? platform::Utf16ToUtf8(text) : platform::Utf16ToLegacy(text);
-}
-
-// Number of buffered lines to store; the public count and the array may disagree
-// when a caller changed one of them, and only lines that exist are stored.
-std::size_t LinesInUse(int memN, std::size_t size) {
-  if (memN <= 0) return 0;
-  return std::min(static_cast<std::size_t>(memN), size);
 }
 
 // The whole file as bytes: every line followed by CR LF, "hq" alone when nothing
@@ -66,7 +61,7 @@ std::string EncodeLines(const std::vector<std::u16string>& lines, std::size_t n,
 // rather than the old one, so the callers delete it.
 bool EncodeFile(const TJGdata& g, std::string& bytes) {
   try {
-    bytes = EncodeLines(g.t_Mem, LinesInUse(g.t_MemN, g.t_Mem.size()), g.MojiCode);
+    bytes = EncodeLines(g.t_Mem, InUse(g.t_MemN, g.t_Mem.size()), g.MojiCode);
     return true;
   } catch (const std::bad_alloc&) {
     return false;
@@ -81,10 +76,7 @@ void TJGdata::PushLine(std::u16string&& line) {
   if (line.find_first_of(u"\r\n") != std::u16string::npos) {
     std::erase_if(line, [](char16_t c) { return c == u'\r' || c == u'\n'; });
   }
-  // Appending writes at index t_MemN, as the host-side growth rule does; entries a
-  // caller left beyond t_MemN are dropped first so the two stay equal.
-  const std::size_t n = LinesInUse(t_MemN, t_Mem.size());
-  if (n != t_Mem.size()) t_Mem.resize(n);
+  TrimToCount(t_Mem, t_MemN);
   t_Mem.push_back(std::move(line));
   t_MemN = static_cast<int>(t_Mem.size());
 }

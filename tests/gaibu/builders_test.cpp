@@ -191,6 +191,28 @@ TEST(Builders, ValuesClampedOrReplaced) {
   EXPECT_EQ(g.EntText[2].st, u" A ");  // kept as given, blanks included
 }
 
+// Counts are public: a caller who lowers one has the next entity written at that
+// index, and what lay beyond it is gone, in the table and in the order list.
+TEST(Builders, AppendAtALoweredCount) {
+  TJGdata g;
+  g.A_Line(0, 0, 1, 0);
+  g.A_Line(0, 0, 2, 0);
+  g.EntN = 0;
+  g.A_Circle(0, 0, 5);
+  ASSERT_EQ(g.EntN, 1);
+  EXPECT_EQ(g.EntNo[0].yn, 2);
+  EXPECT_EQ(g.EntNo.size(), 1u);
+
+  TJGdata h;
+  h.A_Line(0, 0, 1, 0);
+  h.A_Line(0, 0, 2, 0);
+  h.EntLineN = 1;
+  h.A_Line(0, 0, 3, 0);
+  ASSERT_EQ(h.EntLineN, 2);
+  EXPECT_EQ(h.EntLine[1].x2, 3);
+  EXPECT_EQ(h.EntNo[2].no, 1);
+}
+
 TEST(Builders, DimensionTextFromTheLength) {
   const struct {
     double x2, y2;
@@ -200,6 +222,8 @@ TEST(Builders, DimensionTextFromTheLength) {
       {3, 4, u" \u3000", u"5"},
       {3, 4, u" 12 ", u" 12 "},
       {1, 1, u"", u"1.4142135624"},  // the length rounded to a multiple of 1e-10
+      // 75.64109300524999992...: just below the half, which doubles would round up
+      {75.64109300525, 0, u"", u"75.6410930052"},
       {0, 2e-10, u"", u"2E-10"},
   };
   for (const auto& c : cases) {
