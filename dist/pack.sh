@@ -7,8 +7,9 @@
 #
 # The files go in a fixed order, with fixed modes and one date for all (the last
 # commit's, or SOURCE_DATE_EPOCH), so that two packs of the same sources list
-# the same; CMake's zip writer still records each file's access and change
-# times and its owner, so the bytes differ from one pack to the next.
+# the same. The bytes still differ from one build to the next: the linker stamps
+# k482.exe with its build time, and CMake's zip writer records each file's
+# access and change times and its owner.
 set -euo pipefail
 dist=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$dist/.." && pwd)
