@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine if needed, then builds and runs the whole test
 # suite: a Release build, a build under AddressSanitizer and UBSan, the Windows
-# build under Wine, the end-to-end table of k482.exe, and a short run of every
-# fuzz target.
+# build under Wine, the end-to-end table of k482.exe, the release zip installed
+# and used, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +24,13 @@ cmake --build --preset windows
 ctest --preset windows -j "$jobs"
 echo "== e2e"
 bash tests/e2e/run.sh build/bin build-windows/bin build-windows/e2e
+
+# The release zip as a drafter installs it: unpacked into an empty folder, the
+# shipped files alone do an OK run as k482-headless does.
+echo "== release"
+bash scripts/release.sh
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+bash tests/dist/install_test.sh build/bin build-windows/bin "dist/out/k482-$version-win64.zip" build-windows/install
 
 # Each fuzz target (one per folder of fuzz/corpus) for a minute from its seed corpus,
 # with a fixed seed; any crash, sanitizer report or slow input fails the script.

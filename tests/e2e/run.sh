@@ -23,12 +23,8 @@ out=$(cd "$out" && pwd)
 run_wine="$root/scripts/wine-run.sh"
 sample="$root/examples/host-folder/JWC_TEMP.TXT"
 
-# Our own virtual display, whatever the caller has.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
+source "$here/xvfb.sh"
+k482_start_xvfb "$out"
 
 failures=0
 scenario=""
