@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target for a while:
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-# TARGET is a folder name under fuzz/corpus/ (numbers, settings, headless_options).
+# TARGET is a folder name under fuzz/corpus/ (numbers, settings, headless_options, reader).
 # Builds the fuzz preset (clang, ASan, UBSan) into build-fuzz first. The seed corpus
 # fuzz/corpus/TARGET is only read; new inputs go to the working corpus
 # build-fuzz/corpus/TARGET (or $K482_FUZZ_WORK), crashes to

@@ -1,0 +1,102 @@
+// The exchange-file reader on bytes in memory, in each of its encodings: the first
+// byte chooses how the rest is handed over (as it stands, mark detection included;
+// UTF-8 with its mark; the legacy code page; UTF-16 little or big endian with its
+// mark, the rest taken as code units). Whatever the bytes, the state must come out
+// whole: every count equal to its table, every order entry naming a record, and
+// the dump and both re-emissions of what was read must run through.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "gaibu/JwwGaibu.h"
+
+namespace {
+
+std::string Encoded(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return {};
+  std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  switch (data[0] % 5) {
+    case 1:
+      return "\xEF\xBB\xBF" + rest;
+    case 2:  // no mark can stand first: a space does not change a line's key
+      return rest.starts_with("\xEF\xBB\xBF") || rest.starts_with("\xFF\xFE") ||
+                     rest.starts_with("\xFE\xFF")
+                 ? " " + rest
+                 : rest;
+    case 3:
+      return "\xFF\xFE" + rest;
+    case 4:
+      return "\xFE\xFF" + rest;
+    default:
+      return rest;
+  }
+}
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+template <class T>
+void RequireCount(const std::vector<T>& table, int count) {
+  Require(count >= 0 && static_cast<std::size_t>(count) == table.size());
+}
+
+int CountOf(const gaibu::TJGdata& g, int kind) {
+  switch (kind) {
+    case gaibu::kEntLine: return g.EntLineN;
+    case gaibu::kEntCirc: return g.EntCircN;
+    case gaibu::kEntArc: return g.EntArcN;
+    case gaibu::kEntText: return g.EntTextN;
+    case gaibu::kEntPnt: return g.EntPntN;
+    case gaibu::kEntMark: return g.EntMarkN;
+    case gaibu::kEntDim: return g.EntDimN;
+    case gaibu::kEntBlk: return g.EntBlkN;
+    case gaibu::kEntSld2: return g.EntSld2N;
+    case gaibu::kEntSld3: return g.EntSld3N;
+    case gaibu::kEntSld4: return g.EntSld4N;
+    case gaibu::kEntSldC: return g.EntSldCN;
+    case gaibu::kEntSldE: return g.EntSldEN;
+    case gaibu::kEntSldO: return g.EntSldON;
+    case gaibu::kEntSldG: return g.EntSldGN;
+    default: return -1;
+  }
+}
+
+void CheckWhole(const gaibu::TJGdata& g) {
+  RequireCount(g.EntNo, g.EntN);
+  RequireCount(g.EntLine, g.EntLineN);
+  RequireCount(g.EntCirc, g.EntCircN);
+  RequireCount(g.EntArc, g.EntArcN);
+  RequireCount(g.EntText, g.EntTextN);
+  RequireCount(g.EntPnt, g.EntPntN);
+  RequireCount(g.EntMark, g.EntMarkN);
+  RequireCount(g.EntDim, g.EntDimN);
+  RequireCount(g.EntBlk, g.EntBlkN);
+  RequireCount(g.EntSld2, g.EntSld2N);
+  RequireCount(g.EntSld3, g.EntSld3N);
+  RequireCount(g.EntSld4, g.EntSld4N);
+  RequireCount(g.EntSldC, g.EntSldCN);
+  RequireCount(g.EntSldE, g.EntSldEN);
+  RequireCount(g.EntSldO, g.EntSldON);
+  RequireCount(g.EntSldG, g.EntSldGN);
+  for (const gaibu::TJwwEntNo& e : g.EntNo) Require(e.no >= 0 && e.no < CountOf(g, e.yn));
+  Require(g.IPointN >= 0 && g.IPointN <= 99);
+  Require(g.CurLGrp >= 0 && g.CurLGrp <= 15 && g.CurLay >= 0 && g.CurLay <= 15);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes = Encoded(data, size);
+  gaibu::TJGdata g;
+  Require(g.ReadTempText(bytes));
+  CheckWhole(g);
+  (void)gaibu::DumpJson(g);
+  g.S_Init();
+  g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  g.S_Init();
+  g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  RequireCount(g.t_Mem, g.t_MemN);
+  return 0;
+}
