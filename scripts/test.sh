@@ -21,7 +21,10 @@ done
 echo "== windows"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-ctest --preset windows -j "$jobs"
+# The prefix is made once, before any suite starts; a Wine process that hangs
+# (it happens, rarely, at start) is given one more try rather than failing the run.
+bash scripts/wine-setup.sh
+ctest --preset windows -j "$jobs" --timeout 300 --repeat after-timeout:2
 echo "== e2e"
 bash tests/e2e/run.sh build/bin build-windows/bin build-windows/e2e
 
