@@ -80,9 +80,10 @@ bool IsZeroLength(const DimGeometry& geo);
 
 // ---- Value text ---------------------------------------------------------------
 
-// x (not negative) rounded to code fraction digits (code 1..14, else 0) on its
-// 15-digit decimal text: mode 0 truncates, 1 rounds up from a tenth of the last
-// digit's unit, any other mode rounds half up. NaN and infinities come back as given.
+// x rounded to code fraction digits (code 1..14, else 0) on the 15-digit decimal
+// FloatToText writes for its magnitude, the sign kept: mode 0 truncates, 1 rounds up
+// from a tenth of the last digit's unit, any other mode rounds half up. NaN and
+// infinities come back as given.
 double RoundDecimal(int code, int mode, double x);
 
 // The value text: prefix, the length P1-P2 as a number, the unit, the suffix.

@@ -40,9 +40,7 @@ void WriteFloatText(double x, FloatText& out) {
   if (std::isnan(x)) return AppendText(out, u"NAN");
   if (std::isinf(x)) return AppendText(out, x > 0 ? u"INF" : u"-INF");
   if (x == 0) return AppendText(out, u"0");
-  DecimalDigits d = Digits18(x);
-  RoundToDigits(d, 15);
-  TrimZeros(d);
+  const DecimalDigits d = Digits15(x);
   const int e = d.exponent;
   if (x < 0) out.push_back(u'-');
   if (e < -3 || e > 15) {
@@ -85,7 +83,7 @@ std::u16string FormatFraction(int n, double x, bool grouped) {
   DecimalDigits d;
   if (x != 0) {
     d = detail::Digits18(x);
-    detail::RoundToDigits(d, d.exponent + n);
+    detail::RoundToFraction(d, n);
   }
   const bool zero = d.count == 0;
   const bool negative = !zero && x < 0;
