@@ -11,7 +11,7 @@
 #include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "platform/files.h"
+#include "platform/unicode.h"
 
 namespace gaibu {
 
@@ -19,8 +19,6 @@ namespace {
 
 // The font the writer assumes the host has in force before any font line.
 const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Lines are converted in batches of about this many code units: few calls into the
 // code-page converter, yet no second copy of a large buffer in UTF-16.
@@ -35,10 +33,10 @@ void AppendEncoded(std::string& out, std::u16string_view text, bool utf8) {
 std::string EncodeLines(const std::vector<std::u16string>& lines, std::size_t n, bool utf8) {
   std::string out;
   // Exact for ASCII lines, the common case; other text grows the buffer once or twice.
-  std::size_t units = kUtf8Mark.size() + 4;
+  std::size_t units = platform::kUtf8Mark.size() + 4;
   for (std::size_t i = 0; i < n; ++i) units += lines[i].size() + 2;
   out.reserve(units);
-  if (utf8) out += kUtf8Mark;
+  if (utf8) out += platform::kUtf8Mark;
   if (n == 0) {
     AppendEncoded(out, u"hq\r\n", utf8);
     return out;
