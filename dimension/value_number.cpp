@@ -13,8 +13,8 @@ namespace decimal = myfunc::detail;
 using decimal::DropRule;
 
 DropRule RuleOf(int mode) {
-  if (mode == 0) return DropRule::Truncate;
-  if (mode == 1) return DropRule::UpFromTenth;
+  if (mode == kTruncate) return DropRule::Truncate;
+  if (mode == kRoundUp) return DropRule::UpFromTenth;
   return DropRule::HalfUp;
 }
 
@@ -37,12 +37,12 @@ double RoundDecimal(int code, int mode, double x) {
 
 namespace {
 
-std::u16string UnitText(int unit) { return unit == 1 ? u"ｍ" : u"mm"; }
+std::u16string UnitText(int unit) { return unit == kMetres ? u"ｍ" : u"mm"; }
 
 std::u16string NumberText(const DimSettings& p, double rounded) {
   std::u16string num = p.commas ? myfunc::FormatGrouped(p.precisionDigits, rounded)
                                 : myfunc::FormatFixed(p.precisionDigits, rounded);
-  if (p.fractionZeros == 0) num = myfunc::TrimFractionZeros(num);
+  if (p.fractionZeros == kZerosRemoved) num = myfunc::TrimFractionZeros(num);
   if (p.fullWidth) num = myfunc::ToFullWidth(num);
   return num;
 }
@@ -54,7 +54,7 @@ std::u16string BuildValueString(const DimSettings& prepared, const DimGeometry& 
   // constructed double lies a hair off the decimal the user drew, which truncation
   // would turn into a plainly wrong last digit.
   double measured = myfunc::PointDistance(geo.P1.x, geo.P1.y, geo.P2.x, geo.P2.y);
-  if (prepared.unit == 1) measured /= 1000;
+  if (prepared.unit == kMetres) measured /= 1000;
   const double rounded =
       RoundDecimal(prepared.precisionDigits, prepared.roundingMode, measured);
   std::u16string text = prepared.prefix + NumberText(prepared, rounded);
