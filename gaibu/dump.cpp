@@ -1,6 +1,6 @@
 // The exchange state as one JSON object. Every key is the name of the field it
-// shows: the FIELD macros write the key from the field's own name, so the two
-// cannot drift apart.
+// shows: FIELD and the list of pending fields (gaibu/access.h) write the key from
+// the field's own name, so the two cannot drift apart.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -29,7 +29,6 @@ Named<T> Field(std::string_view key, const T& value) {
 }
 
 #define FIELD(record, name) Field(#name, (record).name)
-#define PENDING(name) Field(#name, TJGdataAccess::name(g))
 
 class StateDump {
  public:
@@ -149,35 +148,9 @@ class StateDump {
 
 std::string StateDump::Dump(const TJGdata& g) {
   w_.BeginObject(true);
-  Put(PENDING(w_FlgLGrp));
-  Put(PENDING(w_FlgLay));
-  Put(PENDING(w_FlgCol));
-  Put(PENDING(w_FlgLtp));
-  Put(PENDING(w_FlgWid));
-  Put(PENDING(w_FlgMjs));
-  Put(PENDING(w_FlgMbs));
-  Put(PENDING(w_FlgFont));
-  Put(PENDING(w_FlgPCol));
-  Put(PENDING(w_FlgSCol));
-  Put(PENDING(w_IPNo));
-  Put(PENDING(w_LGrp));
-  Put(PENDING(w_Lay));
-  Put(PENDING(w_Col));
-  Put(PENDING(w_Ltp));
-  Put(PENDING(w_Wid));
-  Put(PENDING(w_Mjs));
-  Put(PENDING(w_MjsW));
-  Put(PENDING(w_MjsH));
-  Put(PENDING(w_MjsD));
-  Put(PENDING(w_MjsC));
-  Put(PENDING(w_Mbs));
-  Put(PENDING(w_Font));
-  Put(PENDING(w_Attr));
-  Put(PENDING(w_CrvNo));
-  Put(PENDING(w_CrvFl));
-  Put(PENDING(w_DimFl));
-  Put(PENDING(w_PtCol));
-  Put(PENDING(w_SlCol));
+#define PUT_PENDING(name) Put(Field(#name, TJGdataAccess::name(g)));
+  K482_GAIBU_PENDING_FIELDS(PUT_PENDING)
+#undef PUT_PENDING
 
   Put(FIELD(g, MojiCode));
   Put(FIELD(g, Jikukaku));
@@ -241,7 +214,6 @@ std::string StateDump::Dump(const TJGdata& g) {
   return out;
 }
 
-#undef PENDING
 #undef FIELD
 
 }  // namespace
