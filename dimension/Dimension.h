@@ -28,26 +28,26 @@ enum ValueUnit : int { kMillimetres = 0, kMetres = 1 };
 // Lengths are paper millimetres as typed; the construction applies the layer
 // group's scale itself.
 struct DimSettings {
-  int startKind = kLineArrow;  // end marker at the start end, 0..11
-  int endKind = kLineArrow;    // end marker at the end end
-  double magnification = 1;   // point marker size factor
-  double arrowLength = 3;     // paper mm
-  double arrowAngle = 15;     // degrees
-  int styleChoice = 0;        // 0: the host's current text style, 1..10: that style
+  int startKind = kLineArrow;         // end marker at the start end, 0..11
+  int endKind = kLineArrow;           // end marker at the end end
+  double magnification = 1;           // point marker size factor
+  double arrowLength = 3;             // paper mm
+  double arrowAngle = 15;             // degrees
+  int styleChoice = 0;                // 0: the host's current text style, 1..10: that style
   std::u16string prefix;
   std::u16string suffix;
-  int precisionDigits = 3;    // fraction digits 0..8
-  int roundingMode = kRoundHalfUp;  // a RoundingMode
+  int precisionDigits = 3;            // fraction digits 0..8
+  int roundingMode = kRoundHalfUp;    // a RoundingMode
   int fractionZeros = kZerosRemoved;  // a FractionZeros
   int unit = kMillimetres;            // a ValueUnit
-  bool commas = false;        // thousands separators
-  bool unitSuffix = false;    // append "mm" or "ｍ"
-  bool fullWidth = false;     // number text in full-width characters
-  bool dimensionEntity = false;  // one dimension entity instead of line and text
-  double valueOffset = 0.5;        // paper mm
-  double pointGap = 2;             // paper mm
-  double extensionOvershoot = 2;   // paper mm
-  double reverseOvershoot = 2;     // paper mm
+  bool commas = false;                // thousands separators
+  bool unitSuffix = false;            // append "mm" or "ｍ"
+  bool fullWidth = false;             // number text in full-width characters
+  bool dimensionEntity = false;       // one dimension entity instead of line and text
+  double valueOffset = 0.5;           // paper mm
+  double pointGap = 2;                // paper mm
+  double extensionOvershoot = 2;      // paper mm
+  double reverseOvershoot = 2;        // paper mm
 };
 
 // What the construction needs from the window besides the settings: the progress
