@@ -53,7 +53,8 @@ std::string ParseNumber(std::string_view name, std::string_view value, SetOption
 // A single-line edit box cannot hold a line break; one would also split the
 // settings file's lines and shift every value after it.
 std::string ParseText(std::string_view name, std::string_view value, SetOption& set) {
-  if (!platform::IsValidUtf8(value)) return std::string(name) + " takes UTF-8 text; the value is not";
+  if (!platform::IsValidUtf8(value))
+    return std::string(name) + " takes UTF-8 text; the value is not";
   if (value.find_first_of("\r\n") != std::string_view::npos)
     return std::string(name) + " is a single-line box; the value holds a line break";
   set.text = platform::Utf8ToUtf16(value);
