@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "platform/unicode.h"
 
 namespace app {
 
@@ -102,8 +103,7 @@ std::vector<std::u16string> SavedLines(const DialogModel& d, const WindowPositio
 // decoded: like a locked file it applies nothing, rather than garbled values.
 bool Decodable(std::string_view bytes) {
   if (platform::DetectEncoding(bytes) != platform::TextEncoding::Utf8) return true;
-  std::string_view body = bytes.substr(3);
-  return platform::Utf16ToUtf8(platform::Utf8ToUtf16(body)) == body;
+  return platform::IsValidUtf8(bytes.substr(platform::kUtf8Mark.size()));
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ std::string SettingsFileBytes(const DialogModel& d, const WindowPosition& pos,
                               const gaibu::TJGdata& g) {
   std::u16string text;
   for (const std::u16string& line : SavedLines(d, pos, g)) text += line + u"\r\n";
-  std::string bytes = "\xEF\xBB\xBF";
+  std::string bytes(platform::kUtf8Mark);
   return bytes.append(platform::Utf16ToUtf8(text));
 }
 

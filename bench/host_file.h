@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/unicode.h"
 
 namespace bench {
 
@@ -29,7 +30,7 @@ class HostFileWriter {
       : rng_(seed), extraGroups_(extraGroupsPerMille) {}
 
   std::string Build() {
-    out_ = "\xEF\xBB\xBF";
+    out_ = platform::kUtf8Mark;
     Header();
     for (int i = 0; i < kEntities;) i += Step();
     return std::move(out_);

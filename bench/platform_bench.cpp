@@ -25,17 +25,23 @@ std::vector<std::u16string> HostLines(std::size_t totalUnits) {
   return lines;
 }
 
-void BM_LegacyToUtf16Lines(benchmark::State& state) {
+// Decoding the lines, encoded first with encode, back to UTF-16 with decode.
+template <std::string (*Encode)(std::u16string_view), std::u16string (*Decode)(std::string_view)>
+void DecodeLines(benchmark::State& state) {
   std::vector<std::string> lines;
   std::size_t bytes = 0;
   for (const auto& line : HostLines(state.range(0))) {
-    lines.push_back(platform::Utf16ToLegacy(line));
+    lines.push_back(Encode(line));
     bytes += lines.back().size();
   }
   for (auto _ : state) {
-    for (const auto& line : lines) benchmark::DoNotOptimize(platform::LegacyToUtf16(line));
+    for (const auto& line : lines) benchmark::DoNotOptimize(Decode(line));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_LegacyToUtf16Lines(benchmark::State& state) {
+  DecodeLines<platform::Utf16ToLegacy, platform::LegacyToUtf16>(state);
 }
 
 void BM_Utf16ToLegacyLines(benchmark::State& state) {
@@ -49,16 +55,7 @@ void BM_Utf16ToLegacyLines(benchmark::State& state) {
 }
 
 void BM_Utf8ToUtf16Lines(benchmark::State& state) {
-  std::vector<std::string> lines;
-  std::size_t bytes = 0;
-  for (const auto& line : HostLines(state.range(0))) {
-    lines.push_back(platform::Utf16ToUtf8(line));
-    bytes += lines.back().size();
-  }
-  for (auto _ : state) {
-    for (const auto& line : lines) benchmark::DoNotOptimize(platform::Utf8ToUtf16(line));
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  DecodeLines<platform::Utf16ToUtf8, platform::Utf8ToUtf16>(state);
 }
 
 BENCHMARK(BM_LegacyToUtf16Lines)->Arg(4 << 20)->Unit(benchmark::kMillisecond);

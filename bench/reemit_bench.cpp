@@ -12,12 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/host_file.h"
+#include "bench/stdio_file.h"
 #include "gaibu/JwwGaibu.h"
 #include "platform/codepage.h"
 
@@ -200,13 +200,10 @@ void BM_WriterBaseline(benchmark::State& state) {
   const std::string path = OutputFile().string();
   for (auto _ : state) {
     const std::string text = WriterBaselineText(*g, 64u << 20);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
+    if (!bench::WriteWithStdio(path, text)) {
       state.SkipWithError("cannot create the baseline file");
       break;
     }
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
     state.counters["bytes"] = static_cast<double>(text.size());
   }
 }

@@ -6,10 +6,10 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/stdio_file.h"
 #include "gaibu/JwwGaibu.h"
 
 namespace {
@@ -116,13 +116,10 @@ void BM_ToCharsBaseline(benchmark::State& state) {
   const fs::path path = BenchFile("baseline.txt");
   for (auto _ : state) {
     const std::string text = BaselineText();
-    std::FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (f == nullptr) {
+    if (!bench::WriteWithStdio(path.string(), text)) {
       state.SkipWithError("cannot create the baseline file");
       break;
     }
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
     state.counters["bytes"] = static_cast<double>(text.size());
   }
 }

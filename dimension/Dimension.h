@@ -8,30 +8,46 @@
 
 namespace dimension {
 
+// The choices of the dialog keep the item indexes of their controls, which the
+// settings file stores; these are their names.
+
+// End marker kind (ComboBox1, ComboBox2): a line arrow of two barbs, else the point
+// marker of that number (1..11).
+inline constexpr int kLineArrow = 0;
+
+// Rounding of the value (ComboBox5); any other value rounds half up.
+enum RoundingMode : int { kTruncate = 0, kRoundUp = 1, kRoundHalfUp = 2 };
+
+// Trailing zeros of the value's fraction (RadioGroup1); any value but 0 keeps them.
+enum FractionZeros : int { kZerosRemoved = 0, kZerosKept = 1 };
+
+// Unit of the value (RadioGroup2); any value but 1 is millimetres.
+enum ValueUnit : int { kMillimetres = 0, kMetres = 1 };
+
 // The dialog's values, read once from the window before anything is computed.
 // Lengths are paper millimetres as typed; the construction applies the layer
 // group's scale itself.
 struct DimSettings {
-  int startKind = 0;          // end marker at the start end, 0..11 (0: line arrow)
-  int endKind = 0;            // end marker at the end end
-  double magnification = 1;   // point marker size factor
-  double arrowLength = 3;     // paper mm
-  double arrowAngle = 15;     // degrees
-  int styleChoice = 0;        // 0: the host's current text style, 1..10: that style
+  int startKind = kLineArrow;         // end marker at the start end, 0..11
+  int endKind = kLineArrow;           // end marker at the end end
+  double magnification = 1;           // point marker size factor
+  double arrowLength = 3;             // paper mm
+  double arrowAngle = 15;             // degrees
+  int styleChoice = 0;                // 0: the host's current text style, 1..10: that style
   std::u16string prefix;
   std::u16string suffix;
-  int precisionDigits = 3;    // fraction digits 0..8
-  int roundingMode = 2;       // 0 truncate, 1 round up, 2 round half up
-  int fractionZeros = 0;      // 0: trailing fraction zeros removed, 1: kept
-  int unit = 0;               // 0 mm, 1 m
-  bool commas = false;        // thousands separators
-  bool unitSuffix = false;    // append "mm" or "ｍ"
-  bool fullWidth = false;     // number text in full-width characters
-  bool dimensionEntity = false;  // one dimension entity instead of line and text
-  double valueOffset = 0.5;        // paper mm
-  double pointGap = 2;             // paper mm
-  double extensionOvershoot = 2;   // paper mm
-  double reverseOvershoot = 2;     // paper mm
+  int precisionDigits = 3;            // fraction digits 0..8
+  int roundingMode = kRoundHalfUp;    // a RoundingMode
+  int fractionZeros = kZerosRemoved;  // a FractionZeros
+  int unit = kMillimetres;            // a ValueUnit
+  bool commas = false;                // thousands separators
+  bool unitSuffix = false;            // append "mm" or "ｍ"
+  bool fullWidth = false;             // number text in full-width characters
+  bool dimensionEntity = false;       // one dimension entity instead of line and text
+  double valueOffset = 0.5;           // paper mm
+  double pointGap = 2;                // paper mm
+  double extensionOvershoot = 2;      // paper mm
+  double reverseOvershoot = 2;        // paper mm
 };
 
 // What the construction needs from the window besides the settings: the progress

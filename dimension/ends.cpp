@@ -25,15 +25,10 @@ Point Along(Point from, long double len, long double deg) {
           static_cast<double>(from.y + len * SinDeg(deg))};
 }
 
-void WriteLine(gaibu::TJGdata& g, Point a, Point b) {
-  g.S_Attr(4);
-  g.S_Line(a.x, a.y, b.x, b.y);
-}
-
 // How far the dimension line runs on beyond a reversed end; none without overshoot.
 std::optional<double> ReversedExtension(const DimSettings& prepared, const DimValueText& vt,
-                                        int side) {
-  if (side == vt.placement) return vt.valueSideExtension;
+                                        Side side) {
+  if (vt.placement == Beyond(side)) return vt.valueSideExtension;
   if (prepared.reverseOvershoot > kTolerance) return prepared.reverseOvershoot;
   return std::nullopt;
 }
@@ -42,7 +37,7 @@ std::optional<double> ReversedExtension(const DimSettings& prepared, const DimVa
 
 double MarkerLength(const DimSettings& prepared, int kind, double s) {
   double m = 0;  // a kind outside the list takes no room
-  if (kind == 0) {
+  if (kind == kLineArrow) {
     m = static_cast<double>(prepared.arrowLength * CosDeg(prepared.arrowAngle));
   } else if (IsPointMarker(kind)) {
     m = PointMarkerBase(kind);
@@ -54,15 +49,16 @@ double MarkerLength(const DimSettings& prepared, int kind, double s) {
 bool EndsReversed(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt) {
   const long double room = static_cast<long double>(MarkerLength(prepared, prepared.startKind, geo.s)) +
                            MarkerLength(prepared, prepared.endKind, geo.s);
-  return room > geo.L || vt.placement != 0;
+  return room > geo.L || vt.placement != Placement::Centre;
 }
 
 EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt,
-                    int side, bool reversed) {
-  const Point e = side == 1 ? geo.A1 : geo.A2;
-  const Point other = side == 1 ? geo.A2 : geo.A1;
+                    Side side, bool reversed) {
+  const bool start = side == Side::Start;
+  const Point e = start ? geo.A1 : geo.A2;
+  const Point other = start ? geo.A2 : geo.A1;
   EndDrawing end;
-  end.kind = side == 1 ? prepared.startKind : prepared.endKind;
+  end.kind = start ? prepared.startKind : prepared.endKind;
 
   // Outwards, away from the other end; inwards when reversed.
   double beta = myfunc::LineAngleDeg(e.x - other.x, e.y - other.y) + (reversed ? 180 : 0);
@@ -74,7 +70,7 @@ EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const D
       end.lines.push_back({e, Along(e, *len, outwards)});
     }
   }
-  if (end.kind == 0) {
+  if (end.kind == kLineArrow) {
     const double a = prepared.arrowLength * geo.s;
     end.lines.push_back({e, Along(e, a, outwards + prepared.arrowAngle)});
     end.lines.push_back({e, Along(e, a, outwards - prepared.arrowAngle)});
@@ -87,9 +83,9 @@ EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const D
 }
 
 void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const EndDrawing& end) {
-  for (const Segment& line : end.lines) WriteLine(g, line.start, line.end);
+  for (const Segment& line : end.lines) WritePartLine(g, line);
   if (!end.marker) return;
-  g.S_Attr(4);
+  g.S_Attr(kDimensionPartAttr);
   g.S_Mark(end.markerAt.x, end.markerAt.y, prepared.magnification, end.markerAngle, end.kind);
 }
 

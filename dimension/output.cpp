@@ -19,11 +19,6 @@ void WriteCurrentAttributes(gaibu::TJGdata& g) {
   g.S_Font(g.CurFont);
 }
 
-void WriteSegment(gaibu::TJGdata& g, const Segment& seg) {
-  g.S_Attr(4);
-  g.S_Line(seg.start.x, seg.start.y, seg.end.x, seg.end.y);
-}
-
 bool Finite(double v) { return std::isfinite(v); }
 bool Finite(Point p) { return Finite(p.x) && Finite(p.y); }
 bool Finite(const Segment& s) { return Finite(s.start) && Finite(s.end); }
@@ -49,6 +44,11 @@ bool AllFinite(const gaibu::TJGdata& g, const DimSettings& prepared, const DimGe
 
 }  // namespace
 
+void WritePartLine(gaibu::TJGdata& g, const Segment& line) {
+  g.S_Attr(kDimensionPartAttr);
+  g.S_Line(line.start.x, line.start.y, line.end.x, line.end.y);
+}
+
 void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
                 const DimValueText& vt) {
   if (prepared.dimensionEntity) {
@@ -57,10 +57,10 @@ void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometr
             vt.direction.y, vt.text);
     return;
   }
-  WriteSegment(g, {geo.A1, geo.A2});
+  WritePartLine(g, {geo.A1, geo.A2});
   g.S_Mjs(vt.styleNumber, vt.W, vt.H, vt.D, vt.C, 0);
   g.S_Mbs(0);
-  g.S_Attr(4);
+  g.S_Attr(kDimensionPartAttr);
   g.S_Text(2, vt.start.x, vt.start.y, vt.direction.x, vt.direction.y, vt.text);
 }
 
@@ -77,8 +77,8 @@ bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHo
   }
   const DimValueText vt = BuildValueText(prepared, geo, g);
   const bool reversed = EndsReversed(prepared, geo, vt);
-  const EndDrawing ends[2] = {BuildEnd(prepared, geo, vt, 1, reversed),
-                              BuildEnd(prepared, geo, vt, 2, reversed)};
+  const EndDrawing ends[2] = {BuildEnd(prepared, geo, vt, Side::Start, reversed),
+                              BuildEnd(prepared, geo, vt, Side::End, reversed)};
   if (!AllFinite(g, prepared, geo, vt, ends)) {
     host.Confirm(u"数値が大きすぎるため寸法を作図できません");
     return false;
@@ -86,8 +86,8 @@ bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHo
 
   host.ShowProgress(u"処理中です");
   WriteCurrentAttributes(g);
-  WriteSegment(g, geo.ext1);
-  WriteSegment(g, geo.ext2);
+  WritePartLine(g, geo.ext1);
+  WritePartLine(g, geo.ext2);
   WriteValue(g, prepared, geo, vt);
   WriteEnd(g, prepared, ends[0]);
   WriteEnd(g, prepared, ends[1]);

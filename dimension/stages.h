@@ -22,6 +22,21 @@ struct Segment {
   Point end;
 };
 
+// The two ends of the dimension line: at the first measured point, at the second.
+enum class Side { Start = 1, End = 2 };
+
+// Where the value text stands along the dimension line.
+enum class Placement { Centre = 0, BeyondStart = 1, BeyondEnd = 2 };
+
+// The placement of a value that stands beyond the given end.
+constexpr Placement Beyond(Side side) {
+  return side == Side::Start ? Placement::BeyondStart : Placement::BeyondEnd;
+}
+
+// The attribute flags every separately drawn part of the dimension carries: bit 4,
+// which the writer sends as the "z3" line.
+inline constexpr int kDimensionPartAttr = 4;
+
 // One dimension's geometry in drawing units. The working frame is the drawing rotated
 // about P1 by -theta, in which the measured line runs along +x.
 struct DimGeometry {
@@ -43,7 +58,7 @@ struct EndDrawing {
   bool marker = false;         // a point marker of the end's kind at markerAt
   Point markerAt;
   double markerAngle = 0;      // degrees
-  int kind = 0;
+  int kind = kLineArrow;
 };
 
 // The value text, its style and where it stands.
@@ -54,7 +69,7 @@ struct DimValueText {
   std::u16string text;             // prefix, number, unit, suffix
   double textExtent = 0;           // drawn length in paper mm
   double alpha = 0;                // text direction, degrees
-  int placement = 0;               // 0 centre, 1 beyond the start end, 2 beyond the end end
+  Placement placement = Placement::Centre;
   double valueSideExtension = 0;   // drawing units the line runs on under an outside value
   Point start;                     // bottom left of the text in its reading direction
   Point direction;                 // (10 cos alpha, 10 sin alpha)
@@ -80,9 +95,10 @@ bool IsZeroLength(const DimGeometry& geo);
 
 // ---- Value text ---------------------------------------------------------------
 
-// x (not negative) rounded to code fraction digits (code 1..14, else 0) on its
-// 15-digit decimal text: mode 0 truncates, 1 rounds up from a tenth of the last
-// digit's unit, any other mode rounds half up. NaN and infinities come back as given.
+// x rounded to code fraction digits (code 1..14, else 0) on the 15-digit decimal
+// FloatToText writes for its magnitude, the sign kept: mode 0 truncates, 1 rounds up
+// from a tenth of the last digit's unit, any other mode rounds half up. NaN and
+// infinities come back as given.
 double RoundDecimal(int code, int mode, double x);
 
 // The value text: prefix, the length P1-P2 as a number, the unit, the suffix.
@@ -103,9 +119,12 @@ double MarkerLength(const DimSettings& prepared, int kind, double s);
 // True when the ends are drawn reversed (outside, pointing inwards).
 bool EndsReversed(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt);
 
-// The optional extension and the marker of one end (side 1 start, 2 end).
+// The optional extension and the marker of one end.
 EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const DimValueText& vt,
-                    int side, bool reversed);
+                    Side side, bool reversed);
+
+// One line of the dimension, preceded by its attribute flags.
+void WritePartLine(gaibu::TJGdata& g, const Segment& line);
 
 // Writes what BuildEnd gave for one end.
 void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const EndDrawing& end);

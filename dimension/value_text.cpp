@@ -37,16 +37,16 @@ double Place(DimValueText& vt, const DimGeometry& geo, double px, double w) {
   const long double a1x = geo.P1.x + geo.d * CosDeg(geo.phi);
   const long double a2x = geo.P2w.x + geo.d * CosDeg(geo.phi);
   double shift = 0;
-  vt.placement = 0;
+  vt.placement = Placement::Centre;
   vt.valueSideExtension = 0;
   if (px <= a1x + kTolerance) {
-    vt.placement = 1;
+    vt.placement = Placement::BeyondStart;
     vt.valueSideExtension = static_cast<double>((a1x - px) + w);
     shift = -w / 2;
   }
   // Beyond the end end wins when both hold (a line shorter than the tolerance).
   if (px >= a2x - kTolerance) {
-    vt.placement = 2;
+    vt.placement = Placement::BeyondEnd;
     vt.valueSideExtension = static_cast<double>((px - a2x) + w);
     shift = w / 2;
   }

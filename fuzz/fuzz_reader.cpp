@@ -10,24 +10,26 @@
 #include <string_view>
 
 #include "gaibu/JwwGaibu.h"
+#include "platform/unicode.h"
 
 namespace {
 
 std::string Encoded(const std::uint8_t* data, std::size_t size) {
+  using platform::kUtf16BEMark, platform::kUtf16LEMark, platform::kUtf8Mark;
   if (size == 0) return {};
   std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 5) {
     case 1:
-      return "\xEF\xBB\xBF" + rest;
+      return std::string(kUtf8Mark) + rest;
     case 2:  // no mark can stand first: a space does not change a line's key
-      return rest.starts_with("\xEF\xBB\xBF") || rest.starts_with("\xFF\xFE") ||
-                     rest.starts_with("\xFE\xFF")
+      return rest.starts_with(kUtf8Mark) || rest.starts_with(kUtf16LEMark) ||
+                     rest.starts_with(kUtf16BEMark)
                  ? " " + rest
                  : rest;
     case 3:
-      return "\xFF\xFE" + rest;
+      return std::string(kUtf16LEMark) + rest;
     case 4:
-      return "\xFE\xFF" + rest;
+      return std::string(kUtf16BEMark) + rest;
     default:
       return rest;
   }

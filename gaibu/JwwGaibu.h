@@ -500,29 +500,34 @@ class TJGdata {
 
   // Pending attributes: for the reader, the attributes of the next entity; for the
   // builders, those of the next record built; for the writer (after S_Init), the
-  // record of what it wrote last, with force flags.
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-       w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
-  int w_IPNo = 0;
-  int w_LGrp = 0;
-  int w_Lay = 0;
-  int w_Col = 1;  // 10: the solid colour w_SlCol is in force
-  int w_Ltp = 1;
-  int w_Wid = 0;
-  int w_Mjs = 1;
-  double w_MjsW = 2, w_MjsH = 2, w_MjsD = 0;
-  int w_MjsC = 1;
-  int w_Mbs = 0;
+  // record of what it wrote last, with force flags. Their initial values are set in
+  // one place, ResetPendingAttributes and DataInit (state.cpp).
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
+      w_FlgPCol, w_FlgSCol;
+  int w_IPNo;
+  int w_LGrp;
+  int w_Lay;
+  int w_Col;  // 10: the solid colour w_SlCol is in force
+  int w_Ltp;
+  int w_Wid;
+  int w_Mjs;
+  double w_MjsW, w_MjsH, w_MjsD;
+  int w_MjsC;
+  int w_Mbs;
   std::u16string w_Font;
-  int w_Attr = 0;
-  int w_CrvNo = 0;
-  bool w_CrvFl = false;
-  bool w_DimFl = false;
-  int w_PtCol = 1;
-  int w_SlCol = 0;
+  int w_Attr;
+  int w_CrvNo;
+  bool w_CrvFl;
+  bool w_DimFl;
+  int w_PtCol;
+  int w_SlCol;
 
   bool (*escapePoll_)() = nullptr;
 
+  // The attributes the host assumes before any attribute line, every force flag set:
+  // where DataInit starts the reader and S_Init the change tracking. The entity
+  // state (w_IPNo, w_Attr, the polyline and dimension fields) is not among them.
+  void ResetPendingAttributes();
   // Acts on one line of the exchange file.
   void ReadTempLine(std::u16string_view s);
   // Appends one finished command line, taking its storage (SendMem without a copy).

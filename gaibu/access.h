@@ -9,40 +9,20 @@
 
 namespace gaibu {
 
+// Every pending field of TJGdata, in the order it declares them: X(name) for each.
+// The accessors below and the state's dump are made from this one list.
+#define K482_GAIBU_PENDING_FIELDS(X)                                                      \
+  X(w_FlgLGrp) X(w_FlgLay) X(w_FlgCol) X(w_FlgLtp) X(w_FlgWid) X(w_FlgMjs) X(w_FlgMbs)    \
+  X(w_FlgFont) X(w_FlgPCol) X(w_FlgSCol) X(w_IPNo) X(w_LGrp) X(w_Lay) X(w_Col) X(w_Ltp)  \
+  X(w_Wid) X(w_Mjs) X(w_MjsW) X(w_MjsH) X(w_MjsD) X(w_MjsC) X(w_Mbs) X(w_Font) X(w_Attr) \
+  X(w_CrvNo) X(w_CrvFl) X(w_DimFl) X(w_PtCol) X(w_SlCol)
+
 struct TJGdataAccess {
   // The pending attribute fields, by their own names.
 #define K482_GAIBU_FIELD(name)                                   \
   static auto& name(TJGdata& g) { return g.name; }               \
   static const auto& name(const TJGdata& g) { return g.name; }
-  K482_GAIBU_FIELD(w_FlgLGrp)
-  K482_GAIBU_FIELD(w_FlgLay)
-  K482_GAIBU_FIELD(w_FlgCol)
-  K482_GAIBU_FIELD(w_FlgLtp)
-  K482_GAIBU_FIELD(w_FlgWid)
-  K482_GAIBU_FIELD(w_FlgMjs)
-  K482_GAIBU_FIELD(w_FlgMbs)
-  K482_GAIBU_FIELD(w_FlgFont)
-  K482_GAIBU_FIELD(w_FlgPCol)
-  K482_GAIBU_FIELD(w_FlgSCol)
-  K482_GAIBU_FIELD(w_IPNo)
-  K482_GAIBU_FIELD(w_LGrp)
-  K482_GAIBU_FIELD(w_Lay)
-  K482_GAIBU_FIELD(w_Col)
-  K482_GAIBU_FIELD(w_Ltp)
-  K482_GAIBU_FIELD(w_Wid)
-  K482_GAIBU_FIELD(w_Mjs)
-  K482_GAIBU_FIELD(w_MjsW)
-  K482_GAIBU_FIELD(w_MjsH)
-  K482_GAIBU_FIELD(w_MjsD)
-  K482_GAIBU_FIELD(w_MjsC)
-  K482_GAIBU_FIELD(w_Mbs)
-  K482_GAIBU_FIELD(w_Font)
-  K482_GAIBU_FIELD(w_Attr)
-  K482_GAIBU_FIELD(w_CrvNo)
-  K482_GAIBU_FIELD(w_CrvFl)
-  K482_GAIBU_FIELD(w_DimFl)
-  K482_GAIBU_FIELD(w_PtCol)
-  K482_GAIBU_FIELD(w_SlCol)
+  K482_GAIBU_PENDING_FIELDS(K482_GAIBU_FIELD)
 #undef K482_GAIBU_FIELD
 
   // One line of an exchange file, as the reader acts on it.

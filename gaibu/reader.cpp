@@ -194,26 +194,23 @@ struct TJGdataAccess::HeaderRows {
     g.w_Font = std::move(s);
     g.w_CrvFl = false;
   }
+  // The free-size style on a "cn0" line: width, height, spacing, colour.
+  static void FreeSize(const Fields& f, double& w, double& h, double& d, int& c) {
+    w = f.F(1);
+    h = f.F(2);
+    d = f.F(3);
+    c = f.I(4);
+  }
   static void Cn(TJGdata& g, const Fields& f) {
     int b = IntArg(f);
     bool freeSize = b == 0 && f.Count() >= 5;
     if (g.w_FlgMjs) {
       g.CurMjs = b;
-      if (freeSize) {
-        g.CurMjsW = f.F(1);
-        g.CurMjsH = f.F(2);
-        g.CurMjsD = f.F(3);
-        g.CurMjsC = f.I(4);
-      }
+      if (freeSize) FreeSize(f, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC);
       g.w_FlgMjs = false;
     }
     g.w_Mjs = b;
-    if (freeSize) {
-      g.w_MjsW = f.F(1);
-      g.w_MjsH = f.F(2);
-      g.w_MjsD = f.F(3);
-      g.w_MjsC = f.I(4);
-    }
+    if (freeSize) FreeSize(f, g.w_MjsW, g.w_MjsH, g.w_MjsD, g.w_MjsC);
     g.w_CrvFl = false;
   }
   static void Cc(TJGdata& g, const Fields& f) {

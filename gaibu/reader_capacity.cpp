@@ -10,6 +10,7 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/reader_fields.h"
+#include "platform/unicode.h"
 
 namespace gaibu {
 
@@ -176,7 +177,7 @@ void Reserve(std::vector<T>& table, std::size_t more) {
 // fit, the tables simply grow as they go.
 void ReserveForFile(TJGdata& g, std::string_view bytes) try {
   EntityCounter counter;
-  std::size_t pos = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  std::size_t pos = bytes.starts_with(platform::kUtf8Mark) ? platform::kUtf8Mark.size() : 0;
   while (pos < bytes.size()) pos = counter.Count(bytes, pos) + 1;
   const KindCounts& n = counter.Counts();
   Reserve(g.EntNo, n.Entities());

@@ -153,8 +153,16 @@ struct TJGdataAccess::EntityRows::Rows {
     EndEntity(g);
   }
 
-  template <class T>
-  static void FillSector(const TJGdata& g, T& e, const Fields& f) {
+  // The last field of a round solid: the code of a sector or segment, the inner
+  // radius of a ring or ring sector.
+  static void FillLast(TJwwEntSldC& e, const Fields& f) { e.fl = f.I(8); }
+  static void FillLast(TJwwEntSldD& e, const Fields& f) { e.ri = f.F(8); }
+
+  // A solid of a circle or an ellipse ("sc", "se", "so", "sg"): kind Kind in the
+  // table Table counted by Count.
+  template <int Kind, auto Table, auto Count>
+  static void RoundSolid(TJGdata& g, const Fields& f) {
+    auto& e = AppendEntity(g, Kind, g.*Table, g.*Count);
     e.Color = g.w_SlCol;
     e.cx = f.F(1);
     e.cy = f.F(2);
@@ -163,29 +171,7 @@ struct TJGdataAccess::EntityRows::Rows {
     e.ka = f.F(5);
     e.sa = f.F(6);
     e.da = f.F(7);
-  }
-  static void SolidC(TJGdata& g, const Fields& f) {
-    auto& e = AppendEntity(g, kEntSldC, g.EntSldC, g.EntSldCN);
-    FillSector(g, e, f);
-    e.fl = f.I(8);
-    EndEntity(g);
-  }
-  static void SolidE(TJGdata& g, const Fields& f) {
-    auto& e = AppendEntity(g, kEntSldE, g.EntSldE, g.EntSldEN);
-    FillSector(g, e, f);
-    e.fl = f.I(8);
-    EndEntity(g);
-  }
-  static void SolidO(TJGdata& g, const Fields& f) {
-    auto& e = AppendEntity(g, kEntSldO, g.EntSldO, g.EntSldON);
-    FillSector(g, e, f);
-    e.ri = f.F(8);
-    EndEntity(g);
-  }
-  static void SolidG(TJGdata& g, const Fields& f) {
-    auto& e = AppendEntity(g, kEntSldG, g.EntSldG, g.EntSldGN);
-    FillSector(g, e, f);
-    e.ri = f.F(8);
+    FillLast(e, f);
     EndEntity(g);
   }
 
@@ -232,10 +218,10 @@ struct TJGdataAccess::EntityRows::Rows {
       {u"sl", kExact, 5, 5, SolidOf2},
       {u"sl", kExact, 7, 7, SolidOf3},
       {u"sl", kExact, 9, kAnyN, SolidOf4},
-      {u"sc", kExact, 9, kAnyN, SolidC},
-      {u"se", kExact, 9, kAnyN, SolidE},
-      {u"so", kExact, 9, kAnyN, SolidO},
-      {u"sg", kExact, 9, kAnyN, SolidG},
+      {u"sc", kExact, 9, kAnyN, RoundSolid<kEntSldC, &TJGdata::EntSldC, &TJGdata::EntSldCN>},
+      {u"se", kExact, 9, kAnyN, RoundSolid<kEntSldE, &TJGdata::EntSldE, &TJGdata::EntSldEN>},
+      {u"so", kExact, 9, kAnyN, RoundSolid<kEntSldO, &TJGdata::EntSldO, &TJGdata::EntSldON>},
+      {u"sg", kExact, 9, kAnyN, RoundSolid<kEntSldG, &TJGdata::EntSldG, &TJGdata::EntSldGN>},
       {u"", KeyTest::Any, 4, 4, Line},
   };
   static constexpr RowIndex<std::size(kRows)> kIndex{kRows};

@@ -23,6 +23,16 @@ TJGdata::TJGdata() { DataInit(); }
 
 TJGdata::~TJGdata() { DataFree(); }
 
+void TJGdata::ResetPendingAttributes() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = w_Lay = w_Wid = w_Mbs = w_SlCol = 0;
+  w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
+  w_MjsW = w_MjsH = 2;
+  w_MjsD = 0;
+  w_Font = kDefaultFont;
+}
+
 // RGB is deliberately left as it is: only construction zeroes it.
 void TJGdata::DataInit() {
   MojiCode = Zusun = WidF = false;
@@ -45,13 +55,8 @@ void TJGdata::DataInit() {
   IPoints.fill(TJwwIndPoint{});
   IPointN = 0;
 
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_IPNo = w_LGrp = w_Lay = w_Wid = w_Mbs = w_Attr = w_CrvNo = w_SlCol = 0;
-  w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
-  w_MjsW = w_MjsH = 2;
-  w_MjsD = 0;
-  w_Font = kDefaultFont;
+  ResetPendingAttributes();
+  w_IPNo = w_Attr = w_CrvNo = 0;
   w_CrvFl = w_DimFl = false;
 
   EntSunLine = TJwwEntLine{};

@@ -11,16 +11,11 @@
 #include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "platform/files.h"
+#include "platform/unicode.h"
 
 namespace gaibu {
 
 namespace {
-
-// The font the writer assumes the host has in force before any font line.
-const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Lines are converted in batches of about this many code units: few calls into the
 // code-page converter, yet no second copy of a large buffer in UTF-16.
@@ -35,10 +30,10 @@ void AppendEncoded(std::string& out, std::u16string_view text, bool utf8) {
 std::string EncodeLines(const std::vector<std::u16string>& lines, std::size_t n, bool utf8) {
   std::string out;
   // Exact for ASCII lines, the common case; other text grows the buffer once or twice.
-  std::size_t units = kUtf8Mark.size() + 4;
+  std::size_t units = platform::kUtf8Mark.size() + 4;
   for (std::size_t i = 0; i < n; ++i) units += lines[i].size() + 2;
   out.reserve(units);
-  if (utf8) out += kUtf8Mark;
+  if (utf8) out += platform::kUtf8Mark;
   if (n == 0) {
     AppendEncoded(out, u"hq\r\n", utf8);
     return out;
@@ -83,24 +78,7 @@ void TJGdata::PushLine(std::u16string&& line) {
 
 void TJGdata::SendMem(const std::u16string& s) { PushLine(std::u16string(s)); }
 
-void TJGdata::S_Init() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2;
-  w_MjsH = 2;
-  w_MjsD = 0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFont;
-  w_PtCol = 1;
-  w_SlCol = 0;
-}
+void TJGdata::S_Init() { ResetPendingAttributes(); }
 
 void TJGdata::S_Comment(const std::u16string& s) { PushLine(u"h#" + s); }
 

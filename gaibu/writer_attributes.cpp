@@ -36,6 +36,17 @@ int WrappingAdd(int a, int b) {
 
 std::u16string KeyInt(const char16_t* key, int v) { return key + myfunc::IntToText(v); }
 
+// The change tracking of one attribute: its line is due when the force flag is set
+// or the value differs from the one written last. Then the value becomes the last
+// written and the flag is cleared. True when the caller is to write the line.
+template <class T>
+bool LineDue(bool& force, T& last, const T& value) {
+  if (!force && value == last) return false;
+  last = value;
+  force = false;
+  return true;
+}
+
 struct DisplayColour {
   int number;
   int rgb;
@@ -53,47 +64,34 @@ constexpr std::array<DisplayColour, 25> kDisplayColours{{
 }  // namespace
 
 void TJGdata::S_LGrp(int lgrp) {
-  if (!w_FlgLGrp && lgrp == w_LGrp) return;
+  if (!LineDue(w_FlgLGrp, w_LGrp, lgrp)) return;
   PushLine(u"lg" + HexText(lgrp));
-  w_LGrp = lgrp;
-  w_FlgLGrp = false;
   // A layer number means nothing without its group: the host needs the layer
   // line again after every group line.
   w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int lay) {
-  if (!w_FlgLay && lay == w_Lay) return;
-  PushLine(u"ly" + HexText(lay));
-  w_Lay = lay;
-  w_FlgLay = false;
+  if (LineDue(w_FlgLay, w_Lay, lay)) PushLine(u"ly" + HexText(lay));
 }
 
 void TJGdata::S_Col(int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (!w_FlgCol && col == w_Col) return;
+  if (!LineDue(w_FlgCol, w_Col, col)) return;
   PushLine(KeyInt(u"lc", col));
-  w_Col = col;
-  w_FlgCol = false;
   w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int ltp, int mode) {
   if (mode == 1) ltp = GetLtypeItems(ltp);
-  if (!w_FlgLtp && ltp == w_Ltp) return;
-  PushLine(KeyInt(u"lt", ltp));
-  w_Ltp = ltp;
-  w_FlgLtp = false;
+  if (LineDue(w_FlgLtp, w_Ltp, ltp)) PushLine(KeyInt(u"lt", ltp));
 }
 
 void TJGdata::S_Wid(int wid) {
   if (!WidF) return;  // the host sent no width, so it expects none back
   if (wid == -1) wid = CurWid;
   if (wid < 0 || wid > 30000) wid = 0;
-  if (!w_FlgWid && wid == w_Wid) return;
-  PushLine(KeyInt(u"lw", wid));
-  w_Wid = wid;
-  w_FlgWid = false;
+  if (LineDue(w_FlgWid, w_Wid, wid)) PushLine(KeyInt(u"lw", wid));
 }
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
@@ -122,27 +120,18 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 
 void TJGdata::S_Mbs(int mbs) {
   if (mbs < 0 || mbs > 8) mbs = 0;
-  if (!w_FlgMbs && mbs == w_Mbs) return;
-  PushLine(KeyInt(u"cc", mbs));
-  w_Mbs = mbs;
-  w_FlgMbs = false;
+  if (LineDue(w_FlgMbs, w_Mbs, mbs)) PushLine(KeyInt(u"cc", mbs));
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
   const std::u16string& name = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
-  if (!w_FlgFont && name == w_Font) return;
   // The quote ends the host's field splitting, so blanks in the name survive.
-  PushLine(u"cn\"$" + name);
-  w_Font = name;
-  w_FlgFont = false;
+  if (LineDue(w_FlgFont, w_Font, name)) PushLine(u"cn\"$" + w_Font);
 }
 
 void TJGdata::S_PCol(int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (!w_FlgPCol && col == w_PtCol) return;
-  PushLine(KeyInt(u"pn", col));
-  w_PtCol = col;
-  w_FlgPCol = false;
+  if (LineDue(w_FlgPCol, w_PtCol, col)) PushLine(KeyInt(u"pn", col));
 }
 
 void TJGdata::S_SCol(int col) {

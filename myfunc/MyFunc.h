@@ -86,7 +86,7 @@ double LineAngleRad(double dx, double dy);
 double LineAngleDeg(double dx, double dy);
 
 // a brought into [0, 360), values within 1e-10 of 0 or 360 made 0. NaN and the
-// infinities give 0 (a finite angle is expected).
+// infinities give NaN.
 double NormalizeDeg(double a);
 
 // Euclidean distance, computed in extended precision.

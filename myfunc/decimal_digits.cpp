@@ -6,6 +6,22 @@
 
 namespace myfunc::detail {
 
+namespace {
+
+bool RoundsUp(DropRule rule, char firstDropped) {
+  switch (rule) {
+    case DropRule::HalfUp:
+      return firstDropped >= '5';
+    case DropRule::UpFromTenth:
+      return firstDropped >= '1';
+    case DropRule::Truncate:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
 DecimalDigits Digits18(double x) {
   // Scientific with 17 fraction digits is "d.ddddddddddddddddde[+-]XXX": 18 digits,
   // correctly rounded from the exact binary value.
@@ -22,13 +38,20 @@ DecimalDigits Digits18(double x) {
   return d;
 }
 
-void RoundToDigits(DecimalDigits& d, int keep) {
+DecimalDigits Digits15(double x) {
+  DecimalDigits d = Digits18(x);
+  RoundToDigits(d, 15);
+  TrimZeros(d);
+  return d;
+}
+
+void RoundToDigits(DecimalDigits& d, int keep, DropRule rule) {
   if (keep >= d.count) return;
   if (keep < 0) {
     d.count = 0;
     return;
   }
-  const bool up = d.digits[keep] >= '5';
+  const bool up = RoundsUp(rule, d.digits[keep]);
   d.count = keep;
   if (!up) return;
   int i = keep - 1;
@@ -44,8 +67,25 @@ void RoundToDigits(DecimalDigits& d, int keep) {
   ++d.exponent;
 }
 
+void RoundToFraction(DecimalDigits& d, int n, DropRule rule) {
+  RoundToDigits(d, d.exponent + n, rule);
+}
+
 void TrimZeros(DecimalDigits& d) {
   while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+double NearestDouble(const DecimalDigits& d, double fallback) {
+  if (d.count == 0) return 0;
+  // "digits" e (exponent - count): std::from_chars rounds it correctly.
+  char text[48];
+  std::memcpy(text, d.digits, static_cast<std::size_t>(d.count));
+  char* end = text + d.count;
+  *end++ = 'e';
+  end = std::to_chars(end, text + sizeof text, d.exponent - d.count).ptr;
+  double value = 0;
+  const auto r = std::from_chars(text, end, value);
+  return r.ec == std::errc() ? value : fallback;
 }
 
 }  // namespace myfunc::detail

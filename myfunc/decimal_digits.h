@@ -1,6 +1,7 @@
-// The decimal digits behind every number text the tool writes: the 18 most
-// significant digits of a double, correctly rounded by std::to_chars, and the
-// tool's own half-away-from-zero rounding on those digits.
+// The decimal digits behind every number text the tool writes and behind the
+// dimension value's rounding: the 18 most significant digits of a double, correctly
+// rounded by std::to_chars; the tool's own rounding on those digits, at a place and
+// by a rule; and the way back to the nearest double.
 #pragma once
 
 #include <cstddef>
@@ -14,16 +15,34 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
+// What the digits dropped by a rounding do to the last digit kept.
+enum class DropRule {
+  HalfUp,       // up when the first dropped digit is 5 or more (half away from zero)
+  UpFromTenth,  // up when the first dropped digit is 1 or more: a dropped part of at
+                // least a tenth of the last kept digit's unit
+  Truncate,     // never up
+};
+
 // The 18 significant digits of a finite, non-zero |x|.
 DecimalDigits Digits18(double x);
 
-// Keeps the first keep digits (keep may be <= 0), rounding half away from zero on the
-// digit that follows; a carry out of the first digit adds a digit (exponent + 1).
-// With keep < 0, or keep == 0 and a first digit below 5, the value becomes zero
-// (count 0).
-void RoundToDigits(DecimalDigits& d, int keep);
+// The 15 significant digits FloatToText writes for a finite, non-zero |x|: the 18
+// rounded half up to 15, trailing zeros dropped.
+DecimalDigits Digits15(double x);
+
+// Keeps the first keep digits (keep may be <= 0), rounding on the digit that follows
+// by rule; a carry out of the first digit adds a digit (exponent + 1). With keep < 0,
+// or keep == 0 and no rounding up, the value becomes zero (count 0).
+void RoundToDigits(DecimalDigits& d, int keep, DropRule rule = DropRule::HalfUp);
+
+// Keeps n digits after the decimal point: RoundToDigits at exponent + n.
+void RoundToFraction(DecimalDigits& d, int n, DropRule rule = DropRule::HalfUp);
 
 // Drops trailing '0' digits.
 void TrimZeros(DecimalDigits& d);
+
+// The double nearest to the decimal (0 for count 0), or fallback when the decimal
+// lies beyond the largest double.
+double NearestDouble(const DecimalDigits& d, double fallback);
 
 }  // namespace myfunc::detail

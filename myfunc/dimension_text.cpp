@@ -1,6 +1,7 @@
 #include <array>
 
 #include "myfunc/MyFunc.h"
+#include "platform/unicode.h"
 
 namespace myfunc {
 
@@ -86,7 +87,7 @@ double TextExtent(const std::u16string& s, double W, double D) {
       sum = sum + D / 2;
     } else {
       // A surrogate pair is one character.
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < v.size() && v[i + 1] >= 0xDC00 && v[i + 1] <= 0xDFFF) ++i;
+      if (platform::SurrogatePairAt(v, i)) ++i;
       sum = sum + W;
       sum = sum + D;
     }

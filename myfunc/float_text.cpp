@@ -26,6 +26,17 @@ void AppendExponent(Out& out, int e, int minDigits) {
   AppendChars(out, buf, static_cast<std::size_t>(res.ptr - buf));
 }
 
+// "d.ddd" and "E" + the exponent with at least minDigits digits.
+template <class Out>
+void AppendScientific(Out& out, const DecimalDigits& d, int minDigits) {
+  out.push_back(static_cast<char16_t>(d.digits[0]));
+  if (d.count > 1) {
+    out.push_back(u'.');
+    AppendChars(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
+  }
+  AppendExponent(out, d.exponent - 1, minDigits);
+}
+
 template <class Out>
 void AppendText(Out& out, const char16_t* text) {
   for (; *text; ++text) out.push_back(*text);
@@ -40,19 +51,10 @@ void WriteFloatText(double x, FloatText& out) {
   if (std::isnan(x)) return AppendText(out, u"NAN");
   if (std::isinf(x)) return AppendText(out, x > 0 ? u"INF" : u"-INF");
   if (x == 0) return AppendText(out, u"0");
-  DecimalDigits d = Digits18(x);
-  RoundToDigits(d, 15);
-  TrimZeros(d);
+  const DecimalDigits d = Digits15(x);
   const int e = d.exponent;
   if (x < 0) out.push_back(u'-');
-  if (e < -3 || e > 15) {
-    out.push_back(static_cast<char16_t>(d.digits[0]));
-    if (d.count > 1) {
-      out.push_back(u'.');
-      AppendChars(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
-    }
-    return AppendExponent(out, e - 1, 0);
-  }
+  if (e < -3 || e > 15) return AppendScientific(out, d, 0);
   if (e <= 0) {
     AppendText(out, u"0.");
     out.append(static_cast<std::size_t>(-e), u'0');
@@ -85,7 +87,7 @@ std::u16string FormatFraction(int n, double x, bool grouped) {
   DecimalDigits d;
   if (x != 0) {
     d = detail::Digits18(x);
-    detail::RoundToDigits(d, d.exponent + n);
+    detail::RoundToFraction(d, n);
   }
   const bool zero = d.count == 0;
   const bool negative = !zero && x < 0;
@@ -95,12 +97,7 @@ std::u16string FormatFraction(int n, double x, bool grouped) {
   const int e = zero ? 0 : d.exponent;
   if (e > 18) {
     detail::TrimZeros(d);
-    out.push_back(static_cast<char16_t>(d.digits[0]));
-    if (d.count > 1) {
-      out.push_back(u'.');
-      AppendChars(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
-    }
-    AppendExponent(out, e - 1, n >= 1 && n <= 4 ? n : 0);
+    AppendScientific(out, d, n >= 1 && n <= 4 ? n : 0);
     return out;
   }
   auto digit = [&](int i) -> char16_t {

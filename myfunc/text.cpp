@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "myfunc/MyFunc.h"
+#include "platform/unicode.h"
 
 namespace myfunc {
 
@@ -41,8 +42,8 @@ bool IsHalfWidth(const std::u16string& c) {
 int SurrogateKind(const std::u16string& c) {
   if (c.empty()) return 0;
   const char16_t u = c[0];
-  if (u >= 0xD800 && u <= 0xDBFF) return 1;
-  if (u >= 0xDC00 && u <= 0xDFFF) return 2;
+  if (platform::IsHighSurrogate(u)) return 1;
+  if (platform::IsLowSurrogate(u)) return 2;
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 #include "platform/codepage_932.h"
+#include "platform/unicode.h"
 
 #include <iconv.h>
 
@@ -12,7 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
 const char* const kLegacy = "CP932";
 const char* const kUtf16 =
     std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
@@ -54,16 +54,9 @@ Iconv& Encoder() {
   return encoder;
 }
 
-bool IsAscii(std::string_view bytes) {
-  for (char b : bytes) {
-    if (static_cast<unsigned char>(b) >= 0x80) return false;
-  }
-  return true;
-}
-
 // Without a converter only ASCII survives; everything else is invalid input.
 std::u16string AsciiOnly(std::string_view bytes) {
-  std::u16string out(bytes.size(), kReplacement);
+  std::u16string out(bytes.size(), kReplacementCharacter);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) out[i] = b;
@@ -86,7 +79,7 @@ std::u16string Decode(Iconv& decoder, std::string_view bytes) {
     if (errno != EILSEQ && errno != EINVAL) break;
     std::size_t used = (cursor - begin) / sizeof(char16_t);
     char16_t single = cp932::SingleByteUnit(static_cast<unsigned char>(*in));
-    out[used] = single != 0 ? single : kReplacement;
+    out[used] = single != 0 ? single : kReplacementCharacter;
     cursor += sizeof(char16_t);
     outLeft -= sizeof(char16_t);
     if (errno == EINVAL) break;  // a lead byte without its trail byte at the end
@@ -133,12 +126,6 @@ std::uint16_t CodeFor(char16_t c) {
   return code;
 }
 
-bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
-bool IsSurrogatePair(std::u16string_view text, std::size_t i) {
-  return text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
-         text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-}
-
 void AppendCode(std::string& out, std::uint16_t code) {
   if (code == kUnmappable) {
     out += '?';
@@ -166,7 +153,7 @@ std::string Utf16ToLegacy(std::u16string_view text) {
       out += static_cast<char>(u);
     } else if (IsSurrogate(u)) {
       // Nothing beyond the BMP is in the code page: a pair is one character, one "?".
-      if (IsSurrogatePair(text, i)) ++i;
+      if (SurrogatePairAt(text, i)) ++i;
       out += '?';
     } else {
       AppendCode(out, CodeFor(u));

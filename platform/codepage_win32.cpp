@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 #include "platform/codepage_932.h"
+#include "platform/unicode.h"
 
 #include <windows.h>
 
@@ -10,19 +11,10 @@ namespace platform {
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-
 // With the system-wide UTF-8 option the ANSI code page is UTF-8, which the code
 // page functions refuse to combine with a default character; our own converters
 // give the same replacements as on other systems.
 bool AnsiIsUtf8() { return GetACP() == CP_UTF8; }
-
-bool IsAscii(std::string_view bytes) {
-  for (char b : bytes) {
-    if (static_cast<unsigned char>(b) >= 0x80) return false;
-  }
-  return true;
-}
 
 // The whole text in one call; false when any byte sequence is invalid.
 bool DecodeStrict(std::string_view bytes, std::u16string& out) {
@@ -59,7 +51,7 @@ std::u16string DecodeLenient(std::string_view bytes) {
       pos += length;
     } else {
       char16_t single = is932 ? cp932::SingleByteUnit(static_cast<unsigned char>(bytes[pos])) : 0;
-      out += single != 0 ? single : kReplacement;
+      out += single != 0 ? single : kReplacementCharacter;
       ++pos;
     }
   }
@@ -76,12 +68,11 @@ std::wstring PrepareForCodePage(std::u16string_view text) {
   wide.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     char16_t u = text[i];
-    bool high = u >= 0xD800 && u <= 0xDBFF;
-    bool pair = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    bool pair = SurrogatePairAt(text, i);
     if (pair && !bmpOnly) {
       wide += static_cast<wchar_t>(u);
       wide += static_cast<wchar_t>(text[++i]);
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
+    } else if (IsSurrogate(u)) {
       if (pair) ++i;
       wide += L'?';
     } else {

@@ -1,4 +1,6 @@
-// The state of the Escape key, polled by long writes so the user can abandon them.
+// The state of the Escape key. The re-emission of held entities (S_EntAll,
+// S_EntAllp) polls it through myfunc::EscapePressed, so that a user can abandon a
+// long one.
 #pragma once
 
 namespace platform {

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-// Atomic because a tool may set the probe on one thread while a long write polls
+// Atomic because a tool may set the probe on one thread while a re-emission polls
 // it on another.
 std::atomic<bool (*)()> escapeProbe{nullptr};
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/files_detail.h"
+#include "platform/unicode.h"
 
 #include <windows.h>
 
@@ -12,11 +13,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr wchar_t kReplacement = 0xFFFD;
-
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -88,10 +84,9 @@ fs::path ToPath(std::u16string_view path) {
   std::wstring wide(path.size(), L'\0');
   for (std::size_t i = 0; i < path.size(); ++i) {
     char16_t u = path[i];
-    bool pairStart = IsHighSurrogate(u) && i + 1 < path.size() && IsLowSurrogate(path[i + 1]);
-    bool pairEnd = IsLowSurrogate(u) && i > 0 && IsHighSurrogate(path[i - 1]);
-    bool lone = (IsHighSurrogate(u) || IsLowSurrogate(u)) && !pairStart && !pairEnd;
-    wide[i] = lone ? kReplacement : static_cast<wchar_t>(u);
+    bool inPair = SurrogatePairAt(path, i) || (i > 0 && SurrogatePairAt(path, i - 1));
+    bool lone = IsSurrogate(u) && !inPair;
+    wide[i] = static_cast<wchar_t>(lone ? kReplacementCharacter : u);
   }
   return fs::path(wide);
 }

@@ -5,24 +5,20 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/unicode.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-
-bool StartsWith(std::string_view bytes, std::string_view mark) {
-  return bytes.substr(0, mark.size()) == mark;
-}
-
 std::size_t MarkLength(TextEncoding e) {
   switch (e) {
     case TextEncoding::Utf8:
-      return 3;
+      return kUtf8Mark.size();
     case TextEncoding::Utf16LE:
+      return kUtf16LEMark.size();
     case TextEncoding::Utf16BE:
-      return 2;
+      return kUtf16BEMark.size();
     case TextEncoding::Legacy:
       break;
   }
@@ -88,9 +84,9 @@ std::size_t FindLineEnd(std::string_view bytes, std::size_t pos, bool& ascii) {
 }  // namespace
 
 TextEncoding DetectEncoding(std::string_view bytes) {
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::Utf8;
-  if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::Utf16LE;
-  if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::Utf16BE;
+  if (bytes.starts_with(kUtf8Mark)) return TextEncoding::Utf8;
+  if (bytes.starts_with(kUtf16LEMark)) return TextEncoding::Utf16LE;
+  if (bytes.starts_with(kUtf16BEMark)) return TextEncoding::Utf16BE;
   return TextEncoding::Legacy;
 }
 
@@ -141,7 +137,7 @@ bool TextLineReader::NextUtf16(std::u16string& line) {
   if (unitPos >= units) return false;
   bool big = encoding_ == TextEncoding::Utf16BE;
   auto unitAt = [this, big](std::size_t i) -> char16_t {
-    if (2 * i + 1 >= bytes_.size()) return kReplacement;
+    if (2 * i + 1 >= bytes_.size()) return kReplacementCharacter;
     auto b0 = static_cast<unsigned char>(bytes_[2 * i]);
     auto b1 = static_cast<unsigned char>(bytes_[2 * i + 1]);
     return static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);

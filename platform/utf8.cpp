@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/unicode.h"
 
 #include <cstdint>
 #include <cstring>
@@ -6,8 +7,6 @@
 namespace platform {
 
 namespace {
-
-constexpr char16_t kReplacement = 0xFFFD;
 
 // Index of the first byte at or after pos that is not ASCII, eight bytes at a time.
 std::size_t SkipAscii(std::string_view s, std::size_t pos) {
@@ -22,8 +21,9 @@ std::size_t SkipAscii(std::string_view s, std::size_t pos) {
 }
 
 struct Decoded {
-  char32_t codePoint;  // kReplacement when the sequence is ill-formed
+  char32_t codePoint;  // U+FFFD when the sequence is ill-formed
   std::size_t length;  // bytes consumed: the sequence, or its maximal valid subpart
+  bool valid;
 };
 
 // Decodes one multi-byte sequence at s[pos]. The allowed range of the second byte
@@ -48,17 +48,17 @@ Decoded DecodeSequence(std::string_view s, std::size_t pos) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    return {kReplacement, 1};
+    return {kReplacementCharacter, 1, false};
   }
   for (std::size_t i = 1; i <= trail; ++i) {
-    if (pos + i >= s.size()) return {kReplacement, i};
+    if (pos + i >= s.size()) return {kReplacementCharacter, i, false};
     unsigned b = static_cast<unsigned char>(s[pos + i]);
-    if (b < low || b > high) return {kReplacement, i};
+    if (b < low || b > high) return {kReplacementCharacter, i, false};
     cp = (cp << 6) | (b & 0x3F);
     low = 0x80;
     high = 0xBF;
   }
-  return {cp, trail + 1};
+  return {cp, trail + 1, true};
 }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
@@ -66,9 +66,8 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
     out += static_cast<char16_t>(cp);
     return;
   }
-  cp -= 0x10000;
-  out += static_cast<char16_t>(0xD800 + (cp >> 10));
-  out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  out += HighSurrogateOf(cp);
+  out += LowSurrogateOf(cp);
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -85,10 +84,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
   out += static_cast<char>(0x80 | (cp & 0x3F));
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
 }  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t pos = SkipAscii(bytes, 0);
+  while (pos < bytes.size()) {
+    Decoded d = DecodeSequence(bytes, pos);
+    if (!d.valid) return false;
+    pos = SkipAscii(bytes, pos + d.length);
+  }
+  return true;
+}
 
 std::u16string Utf8ToUtf16(std::string_view bytes) {
   std::u16string out;
@@ -116,11 +122,11 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     char16_t u = text[i];
     if (u < 0x80) {
       out += static_cast<char>(u);
-    } else if (IsHighSurrogate(u) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      AppendUtf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+    } else if (SurrogatePairAt(text, i)) {
+      AppendUtf8(out, CodePointOfPair(u, text[i + 1]));
       ++i;
-    } else if (IsHighSurrogate(u) || IsLowSurrogate(u)) {
-      AppendUtf8(out, kReplacement);
+    } else if (IsSurrogate(u)) {
+      AppendUtf8(out, kReplacementCharacter);
     } else {
       AppendUtf8(out, u);
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/codepage.h"
+#include "platform/unicode.h"
 
 namespace app::headless {
 
@@ -43,10 +44,6 @@ std::string Quoted(std::string_view value) {
   return out + "'";
 }
 
-bool IsValidUtf8(std::string_view s) {
-  return platform::Utf16ToUtf8(platform::Utf8ToUtf16(s)) == s;
-}
-
 std::string ParseNumber(std::string_view name, std::string_view value, SetOption& set) {
   if (!ParseInt(value, set.number))
     return std::string(name) + " takes a decimal integer within the int range, not " + Quoted(value);
@@ -56,7 +53,8 @@ std::string ParseNumber(std::string_view name, std::string_view value, SetOption
 // A single-line edit box cannot hold a line break; one would also split the
 // settings file's lines and shift every value after it.
 std::string ParseText(std::string_view name, std::string_view value, SetOption& set) {
-  if (!IsValidUtf8(value)) return std::string(name) + " takes UTF-8 text; the value is not";
+  if (!platform::IsValidUtf8(value))
+    return std::string(name) + " takes UTF-8 text; the value is not";
   if (value.find_first_of("\r\n") != std::string_view::npos)
     return std::string(name) + " is a single-line box; the value holds a line break";
   set.text = platform::Utf8ToUtf16(value);
@@ -98,7 +96,7 @@ std::string ParseSet(std::string_view arg, SetOption& set) {
 std::string ParseFolder(const std::string& arg, HeadlessOptions& options) {
   if (!options.folder.empty()) return "more than one FOLDER: " + Quoted(arg);
   if (arg.empty()) return "FOLDER is empty";
-  if (!IsValidUtf8(arg)) return "FOLDER is not valid UTF-8";
+  if (!platform::IsValidUtf8(arg)) return "FOLDER is not valid UTF-8";
   options.folder = arg;
   return {};
 }

@@ -4,16 +4,16 @@
 
 #include "dialog_setup.h"
 #include "host_file.h"
-#include "temp_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
 using app::ControlId;
 using app_test::Dialog;
 using app_test::HostFile;
-using app_test::ReadBytes;
-using app_test::TempFolder;
-using app_test::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 namespace fs = std::filesystem;
 
 constexpr const char* kProgress = "label: 処理中です\nlabel: ファイル生成中です\n";

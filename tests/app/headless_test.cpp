@@ -6,14 +6,14 @@
 
 #include "host_file.h"
 #include "support/run_program.h"
-#include "temp_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
 using app_test::HostFile;
-using app_test::ReadBytes;
-using app_test::TempFolder;
-using app_test::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 namespace fs = std::filesystem;
 
 struct Result {

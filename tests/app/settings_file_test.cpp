@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "dialog_setup.h"
-#include "temp_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
 using app::ControlId;
 using app_test::Dialog;
-using app_test::ReadBytes;
-using app_test::TempFolder;
-using app_test::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 // The 22 lines that are read back, holding the designed defaults at (10, 20), or
 // with every check box checked.
@@ -190,20 +191,11 @@ TEST(SettingsFile, LegacyCodePageFileReadsJapaneseText) {
   EXPECT_EQ(r.pos.Fmx, 10);
 }
 
-std::string Utf16(std::u16string_view s, bool bigEndian) {
-  std::string b = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t u : s) {
-    char hi = char(u >> 8), lo = char(u & 0xFF);
-    b += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-  }
-  return b;
-}
-
 TEST(SettingsFile, Utf16FilesAndEveryLineBreakAreRead) {
   std::u16string text = u"1\r2\n3\r\n4\r\n5\n1\n0\r接頭\r\n";
   for (bool big : {false, true}) {
     Loaded r;
-    Load(Utf16(text, big), r);
+    Load(test_support::Utf16Bytes(text, big), r);
     EXPECT_EQ(r.pos.Fmx, 1);
     EXPECT_EQ(r.pos.Fmy, 2);
     EXPECT_EQ(r.d.model.ItemIndex(ControlId::ComboBox1), 3);
@@ -237,7 +229,7 @@ TEST(SettingsFile, MissingOrUnreadableFileAppliesNothing) {
   app::LoadSettings(t.Folder() + u"k479.dat", missing.d.model, missing.pos);
   ExpectNothingApplied(missing);
 
-  app_test::fs::create_directory(t.File("k479.dat"));  // a folder where the file belongs
+  std::filesystem::create_directory(t.File("k479.dat"));  // a folder where the file belongs
   Loaded folder;
   folder.d.AddStyles();
   app::LoadSettings(t.Folder() + u"k479.dat", folder.d.model, folder.pos);

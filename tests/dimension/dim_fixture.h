@@ -13,12 +13,13 @@
 #include "dimension/stages.h"
 #include "gaibu/JwwGaibu.h"
 #include "platform/codepage.h"
+#include "support/test_support.h"
 
 namespace dim_test {
 
 using dimension::DimSettings;
 
-inline std::u16string U(const std::string& utf8) { return platform::Utf8ToUtf16(utf8); }
+using test_support::U;
 
 struct RecordingHost : dimension::ConstructionHost {
   std::vector<std::string> progress;
@@ -58,18 +59,11 @@ inline void ExpectNumbers(const std::string& line, const std::vector<double>& wa
 class DimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("k482_dim_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     g.CurFont = U("ＭＳ ゴシック");
     g.CurMjs = 3;
     SetPoints({0, 0}, {100, 0}, {100, 20}, {50, 30});
     g.S_Init();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   void SetPoints(dimension::Point p1, dimension::Point p2, dimension::Point p3,
                  dimension::Point p4) {
     const dimension::Point pts[] = {p1, p2, p3, p4};
@@ -109,7 +103,8 @@ class DimTest : public ::testing::Test {
 
   gaibu::TJGdata g;
   RecordingHost host;
-  std::filesystem::path dir_;
+  test_support::TempFolder folder_;
+  const std::filesystem::path& dir_ = folder_.Path();
 };
 
 }  // namespace dim_test

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "dim_fixture.h"
 
@@ -11,10 +10,7 @@ namespace {
 using dimension::Point;
 using Lines_t = std::vector<std::string>;
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadBytes;
 
 // The common case drawn by hand: measured line (0,0)-(100,0), dimension line 20 above,
 // value "100" (4.5 mm long) centred, line arrows of 3 at 15 degrees. The hand-worked
@@ -67,7 +63,7 @@ TEST_F(DimTest, ReportsProgressAndStoresTheFile) {
   ASSERT_TRUE(Run(Defaults()));
   EXPECT_EQ(host.progress, (Lines_t{"処理中です", "ファイル生成中です"}));
   EXPECT_TRUE(host.confirms.empty());
-  const std::string stored = ReadFile(dir_ / "JWC_TEMP.TXT");
+  const std::string stored = ReadBytes(dir_ / "JWC_TEMP.TXT");
   EXPECT_EQ(stored.rfind("lg0\r\nly0\r\n", 0), 0u);
   EXPECT_NE(stored.find("cs 47.75 20.5 10 0 \"100\r\n"), std::string::npos);
 }
@@ -88,7 +84,7 @@ TEST_F(DimTest, ZeroLengthIsRefusedAndWritesNothing) {
     EXPECT_EQ(h.confirms, (Lines_t{"寸法が「0」になりますので作図出来ません"}));
     EXPECT_TRUE(h.progress.empty());
     EXPECT_EQ(fresh.t_MemN, 0);
-    EXPECT_EQ(ReadFile(dir_ / "JWC_TEMP.TXT"), "hp1 5 5\r\n");
+    EXPECT_EQ(ReadBytes(dir_ / "JWC_TEMP.TXT"), "hp1 5 5\r\n");
   }
 }
 
@@ -137,7 +133,7 @@ TEST_F(DimTest, OverflowingDimensionIsRefusedAndWritesNothing) {
     EXPECT_EQ(h.confirms, (Lines_t{"数値が大きすぎるため寸法を作図できません"}));
     EXPECT_TRUE(h.progress.empty());
     EXPECT_EQ(fresh.t_MemN, 0);
-    EXPECT_EQ(ReadFile(dir_ / "JWC_TEMP.TXT"), "hp1 0 0\r\n");
+    EXPECT_EQ(ReadBytes(dir_ / "JWC_TEMP.TXT"), "hp1 0 0\r\n");
   }
 }
 

@@ -3,84 +3,23 @@
 // whose address space is limited, as a machine with little memory would be.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "gaibu/JwwGaibu.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define K482_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define K482_UNDER_ASAN 1
-#endif
-#endif
+#include "support/child_process_posix.h"
 
 namespace gaibu {
 namespace {
 
 namespace fs = std::filesystem;
 
-// AddressSanitizer reserves terabytes of address space up front: no limit on it
-// can leave a program room to run.
-#ifdef K482_UNDER_ASAN
-constexpr bool kAddressLimitsWork = false;
-#else
-constexpr bool kAddressLimitsWork = true;
-#endif
-
-constexpr std::size_t kMiB = std::size_t{1} << 20;
-
-// The address space this process uses now, in bytes; 0 when the system does not say.
-std::size_t AddressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  if (!(statm >> pages)) return 0;
-  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// Runs check in a child process that may grow by at most extra bytes of address
-// space. check returns what went wrong, or "" when all is well. Returns the
-// failure, or how the child ended when it did not end normally.
-std::string InChildWithLimit(std::size_t extra, const std::function<std::string()>& check) {
-  int fds[2];
-  if (pipe(fds) != 0) return "pipe failed";
-  pid_t pid = fork();
-  if (pid < 0) return "fork failed";
-  if (pid == 0) {
-    close(fds[0]);
-    std::size_t limit = AddressSpaceInUse() + extra;
-    rlimit rl{limit, limit};
-    std::string failure = "setrlimit failed";
-    if (setrlimit(RLIMIT_AS, &rl) == 0) {
-      // An exception must not unwind into the test framework's copy in this child.
-      try {
-        failure = check();
-      } catch (...) {
-        failure = "an exception escaped";
-      }
-    }
-    ssize_t written = write(fds[1], failure.data(), failure.size());
-    _exit(written == static_cast<ssize_t>(failure.size()) ? 0 : 3);
-  }
-  close(fds[1]);
-  std::string failure;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return "the child was killed by signal " + std::to_string(WTERMSIG(status));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child exited with " + std::to_string(WEXITSTATUS(status));
-  return failure;
-}
+using test_support::AddressSpaceInUse;
+using test_support::InChildWithLimit;
+using test_support::kAddressLimitsWork;
+using test_support::kMiB;
 
 // A host file in the test's temporary folder, written piece by piece so that this
 // process never holds it; removed afterwards.

@@ -2,23 +2,19 @@
 // cannot be read is ignored. Run under the sanitizer build these catch memory faults.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/access.h"
+#include "support/test_support.h"
 
 namespace gaibu {
 namespace {
 
 std::string SamplePath() { return K482_SOURCE_DIR "/examples/host-folder/JWC_TEMP.TXT"; }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadBytes;
 
 class ReaderRobustness : public testing::Test {
  protected:

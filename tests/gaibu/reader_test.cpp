@@ -9,6 +9,7 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/access.h"
+#include "support/test_support.h"
 
 namespace gaibu {
 namespace {
@@ -325,15 +326,7 @@ TEST(ReaderPoints, PointNumberForNextEntity) {
   }
 }
 
-std::string Utf16(std::u16string_view s, bool big) {
-  std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t c : s) {
-    char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-    out += big ? hi : lo;
-    out += big ? lo : hi;
-  }
-  return out;
-}
+using test_support::Utf16Bytes;
 
 // The same lines with mixed line ends in every encoding give the same state.
 constexpr std::u16string_view kJapanese =
@@ -360,14 +353,14 @@ TEST(ReaderFile, Utf8WithMark) {
 
 TEST(ReaderFile, Utf16LittleEndian) {
   TJGdata g;
-  g.ReadTempText(Utf16(kJapanese, false));
+  g.ReadTempText(Utf16Bytes(kJapanese, false));
   EXPECT_FALSE(g.MojiCode);
   ExpectJapaneseRead(g);
 }
 
 TEST(ReaderFile, Utf16BigEndian) {
   TJGdata g;
-  g.ReadTempText(Utf16(kJapanese, true));
+  g.ReadTempText(Utf16Bytes(kJapanese, true));
   EXPECT_FALSE(g.MojiCode);
   ExpectJapaneseRead(g);
 }
@@ -407,7 +400,7 @@ TEST(ReaderFile, AsciiBytesReadLikeDecodedText) {
   }
   TJGdata fromBytes, fromUnits;
   fromBytes.ReadTempText(utf8);
-  fromUnits.ReadTempText(Utf16(text, false));
+  fromUnits.ReadTempText(Utf16Bytes(text, false));
   ASSERT_GT(fromBytes.EntN, 5);
   fromUnits.MojiCode = fromBytes.MojiCode;
   EXPECT_EQ(DumpJson(fromBytes), DumpJson(fromUnits));

@@ -3,20 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
 #include "platform/codepage.h"
+#include "support/test_support.h"
 
 namespace gaibu {
 namespace {
 
 std::string ReadFixture(const char* name) {
-  std::ifstream in(std::string(K482_TEST_DATA) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return test_support::ReadBytes(std::filesystem::path(K482_TEST_DATA) / name);
 }
 
 class Describer {

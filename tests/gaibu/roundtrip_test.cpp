@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "myfunc/test_util.h"
 
 namespace gaibu {
 namespace {

@@ -9,7 +9,6 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/access.h"
-#include "myfunc/test_util.h"
 
 namespace gaibu {
 namespace {

@@ -10,7 +10,6 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "myfunc/MyFunc.h"
-#include "myfunc/test_util.h"
 
 namespace gaibu {
 namespace {

@@ -2,16 +2,14 @@
 // encodings, and the guarantee that a failed store leaves no file for the host.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "myfunc/test_util.h"
+#include "support/test_support.h"
 
 namespace gaibu {
 namespace {
@@ -19,27 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::u16string>;
 
+using test_support::ReadBytes;
+
 class WriterFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    dir_ = fs::temp_directory_path() /
-           ("k482_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "_" + std::to_string(stamp));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-
   static std::u16string Name(const fs::path& p) { return p.u16string(); }
-
-  static std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
 
   std::set<std::string> Entries() const {
     std::set<std::string> names;
@@ -54,7 +36,8 @@ class WriterFile : public ::testing::Test {
     return ReadBytes(target);
   }
 
-  fs::path dir_;
+  test_support::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 constexpr const char* kMark = "\xEF\xBB\xBF";

@@ -6,10 +6,10 @@
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
 #include "myfunc/int_text.h"
-#include "test_util.h"
+#include "support/test_support.h"
 
 using myfunc::StrToFloatZero;
-using myfunc_test::U;
+using test_support::U;
 
 namespace {
 

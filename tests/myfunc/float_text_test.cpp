@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "myfunc/MyFunc.h"
-#include "test_util.h"
+#include "support/test_support.h"
 
 using myfunc::FloatToText;
-using myfunc_test::U;
+using test_support::U;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "myfunc/MyFunc.h"
-#include "test_util.h"
+#include "support/test_support.h"
 
-using myfunc_test::U;
+using test_support::U;
 
 namespace {
 

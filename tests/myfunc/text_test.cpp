@@ -4,10 +4,10 @@
 #include <string>
 
 #include "myfunc/MyFunc.h"
-#include "test_util.h"
+#include "support/test_support.h"
 
 using namespace myfunc;
-using myfunc_test::U;
+using test_support::U;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(CharacterClasses, IsHalfWidth) {
       {U("¥"), false},    {u"", false},       {u"~a", false},       {u"\xFF60", false},
       {u"\xFFA0", false}, {u"ab", true},  // compared as text: "ab" lies between " " and "~"
   };
-  for (const auto& c : cases) EXPECT_EQ(IsHalfWidth(c.c), c.half) << myfunc_test::Show(c.c);
+  for (const auto& c : cases) EXPECT_EQ(IsHalfWidth(c.c), c.half) << test_support::Show(c.c);
 }
 
 TEST(CharacterClasses, SurrogateKind) {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "platform/command_line.h"
-#include "temp_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::TempFolder;
 using platform::FileReadResult;
 using Names = std::vector<std::string>;
 

@@ -26,15 +26,16 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "platform/files.h"
-#include "temp_folder.h"
+#include "support/child_process_posix.h"
+#include "support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using child_test::Findings;
-using child_test::InChild;
+using test_support::TempFolder;
+using test_support::Findings;
+using test_support::InChild;
 using Clock = std::chrono::steady_clock;
 using Names = std::vector<std::string>;
 
@@ -71,7 +72,7 @@ bool IsSkip(const std::string& report) { return report.rfind("skip: ", 0) == 0; 
 // its user, root included. Empty, or why it could not be arranged.
 std::string RefuseNewFiles(const fs::path& dir) {
   if (::chmod(dir.c_str(), 0555) != 0) return "skip: cannot change the folder's mode";
-  if (!child_test::DropPermissionOverride()) return "skip: cannot drop the permission override";
+  if (!test_support::DropPermissionOverride()) return "skip: cannot drop the permission override";
   const fs::path probe = dir / "probe";
   int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return {};

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "temp_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::TempFolder;
 using Names = std::vector<std::string>;
 
 TEST(FileExistsPosix, FollowsLinks) {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "temp_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::TempFolder;
 using Names = std::vector<std::string>;
 
 TEST(FileExists, OnlyForRegularFiles) {

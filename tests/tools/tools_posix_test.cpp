@@ -7,69 +7,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/child_process_posix.h"
 #include "support/run_program.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define K482_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define K482_UNDER_ASAN 1
-#endif
-#endif
+#include "support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// AddressSanitizer reserves terabytes of address space up front: no limit on it
-// can leave a program room to run.
-#ifdef K482_UNDER_ASAN
-constexpr bool kAddressLimitsWork = false;
-#else
-constexpr bool kAddressLimitsWork = true;
-#endif
-
-constexpr std::size_t kMiB = std::size_t{1} << 20;
-
-class Folder {
- public:
-  Folder() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("k482_tools_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    fs::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  // name is the file's name in bytes, whatever they are.
-  fs::path File(const std::string& name) const { return path_ / fs::path(name); }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::kAddressLimitsWork;
+using test_support::kMiB;
+using test_support::ReadBytes;
+using test_support::WriteBytes;
+using test_support::TempFolder;
 
 // A host file whose second line is a line of 64 MiB: the file fits in 160 MiB of
 // address space, the line does not (it takes two bytes a character to split).
@@ -89,8 +45,8 @@ struct Result {
 
 // Runs program with args (bytes, unchanged) in folder; with limit, under that much
 // address space.
-Result RunIn(const fs::path& program, const std::vector<std::string>& args, const Folder& folder,
-             std::size_t limit = 0) {
+Result RunIn(const fs::path& program, const std::vector<std::string>& args,
+             const TempFolder& folder, std::size_t limit = 0) {
   const fs::path out = folder.File("stdout.txt"), err = folder.File("stderr.txt");
   Result r;
   if (limit == 0) {
@@ -119,7 +75,7 @@ const fs::path kHeadless = K482_HEADLESS_EXE;
 // "\xFF" is no UTF-8; read as UTF-8 it would become U+FFFD, whose bytes name the
 // decoy beside it.
 TEST(GaibuToolPosix, NamesThatAreNotUtf8AreUsedAsGiven) {
-  Folder folder;
+  TempFolder folder;
   const std::string name = (folder.Path() / "\xFF.txt").string();
   const std::string decoy = (folder.Path() / "\xEF\xBF\xBD.txt").string();
   const std::string out = (folder.Path() / "\xFE.txt").string();
@@ -146,7 +102,7 @@ TEST(GaibuToolPosix, NamesThatAreNotUtf8AreUsedAsGiven) {
 // the file's.
 TEST(GaibuToolPosix, SaysWhenMemoryRanOut) {
   if (!kAddressLimitsWork) GTEST_SKIP() << "address space limits do not work under ASan";
-  Folder folder;
+  TempFolder folder;
   WriteHugeHostFile(folder.File("huge.txt"));
   const std::string huge = folder.File("huge.txt").string();
   const Result initial = RunIn(kGaibuTool, {"dump", folder.File("none.txt").string()}, folder);
@@ -167,7 +123,7 @@ TEST(GaibuToolPosix, SaysWhenMemoryRanOut) {
 // the window shows the initial state and the run ends as it would without one.
 TEST(HeadlessPosix, RunsOnWhenTheHostFileDoesNotFit) {
   if (!kAddressLimitsWork) GTEST_SKIP() << "address space limits do not work under ASan";
-  Folder huge, none;
+  TempFolder huge, none;
   WriteHugeHostFile(huge.File("JWC_TEMP.TXT"));
   const std::uintmax_t size = fs::file_size(huge.File("JWC_TEMP.TXT"));
   const std::vector<std::string> options = {"--set", "ComboBox3=0"};
