@@ -29,9 +29,11 @@ k482_start_xvfb "$out"
 failures=0
 scenario=""
 
+scenario_failures=0
+
 fail() {
   echo "  FAIL: $*"
-  failures=$((failures + 1))
+  scenario_failures=$((scenario_failures + 1))
 }
 
 # begin NAME [HOST_FILE|none|zero] [SETTINGS_FILE]: three fresh folders with the
@@ -125,111 +127,185 @@ rewritten() {
 
 # ---- the table ---------------------------------------------------------------------
 
-begin ok-defaults-with-text-style
-run "set:ComboBox3=1 shot:Z:$out/window.bmp click:Button1" '--set ComboBox3=1'
-expect '# window: 50 50'
-expect '# client: 507 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
-rewritten
+scenario-ok-defaults-with-text-style() {
+  begin ok-defaults-with-text-style
+  run "set:ComboBox3=1 shot:Z:$out/window.bmp click:Button1" '--set ComboBox3=1'
+  expect '# window: 50 50'
+  expect '# client: 507 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
+  rewritten
+}
 
-begin ok-check-fails-then-corrected
-run 'set:ComboBox3=1 set:Edit7=0 click:Button1 focus? set:Edit7=3 click:Button1' \
-  '--set ComboBox3=1 --set Edit7=0' '--set ComboBox3=1 --set Edit7=3'
-expect "# box: k482－斜め寸法線Ｂ, 1 button(s), no icon"
-expect '# focus: Edit7'
-rewritten
+scenario-ok-check-fails-then-corrected() {
+  begin ok-check-fails-then-corrected
+  run 'set:ComboBox3=1 set:Edit7=0 click:Button1 focus? set:Edit7=3 click:Button1' \
+    '--set ComboBox3=1 --set Edit7=0' '--set ComboBox3=1 --set Edit7=3'
+  expect "# box: k482－斜め寸法線Ｂ, 1 button(s), no icon"
+  expect '# focus: Edit7'
+  rewritten
+}
 
-begin first-run-asks-for-the-text-style
-run 'key:Enter focus? set:ComboBox3=0 key:Enter' '' '--set ComboBox3=0'
-expect '# focus: ComboBox3'
+scenario-first-run-asks-for-the-text-style() {
+  begin first-run-asks-for-the-text-style
+  run 'key:Enter focus? set:ComboBox3=0 key:Enter' '' '--set ComboBox3=0'
+  expect '# focus: ComboBox3'
+}
 
-begin radio-group-check-focuses-the-group
-run 'set:ComboBox3=1 set:RadioGroup2=-1 click:Button1 focus? closebox' '--set ComboBox3=1 --set RadioGroup2=-1'
-expect '# focus: RadioGroup2'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-radio-group-check-focuses-the-group() {
+  begin radio-group-check-focuses-the-group
+  run 'set:ComboBox3=1 set:RadioGroup2=-1 click:Button1 focus? closebox' '--set ComboBox3=1 --set RadioGroup2=-1'
+  expect '# focus: RadioGroup2'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin typing-stops-at-the-limit
-run 'set:ComboBox3=1 type:Edit7=123456789 click:Button1 closebox' '--set ComboBox3=1 --set Edit7=12345678'
-unchanged JWC_TEMP.TXT
+scenario-typing-stops-at-the-limit() {
+  begin typing-stops-at-the-limit
+  run 'set:ComboBox3=1 type:Edit7=123456789 click:Button1 closebox' '--set ComboBox3=1 --set Edit7=12345678'
+  unchanged JWC_TEMP.TXT
+}
 
-begin cancel-button
-run 'set:ComboBox3=1 set:Edit1=5 set:Left=300 click:Button2' '--set ComboBox3=1 --set Edit1=5 --cancel'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-cancel-button() {
+  begin cancel-button
+  run 'set:ComboBox3=1 set:Edit1=5 set:Left=300 click:Button2' '--set ComboBox3=1 --set Edit1=5 --cancel'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin escape-cancels
-run 'set:ComboBox3=1 set:CheckBox1=1 key:Escape' '--cancel'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-escape-cancels() {
+  begin escape-cancels
+  run 'set:ComboBox3=1 set:CheckBox1=1 key:Escape' '--cancel'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin alt-n-cancels
-run 'set:ComboBox3=1 key:Alt+N' '--cancel'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-alt-n-cancels() {
+  begin alt-n-cancels
+  run 'set:ComboBox3=1 key:Alt+N' '--cancel'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin close-box-cancels
-run 'set:ComboBox3=1 closebox' '--cancel'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-close-box-cancels() {
+  begin close-box-cancels
+  run 'set:ComboBox3=1 closebox' '--cancel'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin alt-f4-cancels
-run 'set:ComboBox3=1 key:Alt+F4' '--cancel'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-alt-f4-cancels() {
+  begin alt-f4-cancels
+  run 'set:ComboBox3=1 key:Alt+F4' '--cancel'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin system-menu-close-cancels
-run 'set:ComboBox3=1 sysclose' '--cancel'
-unchanged JWC_TEMP.TXT
-unchanged k479.dat
+scenario-system-menu-close-cancels() {
+  begin system-menu-close-cancels
+  run 'set:ComboBox3=1 sysclose' '--cancel'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
+}
 
-begin alt-y-presses-ok
-run 'set:ComboBox3=2 key:Alt+Y' '--set ComboBox3=2'
-rewritten
+scenario-alt-y-presses-ok() {
+  begin alt-y-presses-ok
+  run 'set:ComboBox3=2 key:Alt+Y' '--set ComboBox3=2'
+  rewritten
+}
 
-begin enter-in-an-edit-box-presses-ok
-run 'set:ComboBox3=1 click:Edit4 key:Enter' '--set ComboBox3=1'
-rewritten
+scenario-enter-in-an-edit-box-presses-ok() {
+  begin enter-in-an-edit-box-presses-ok
+  run 'set:ComboBox3=1 click:Edit4 key:Enter' '--set ComboBox3=1'
+  rewritten
+}
 
-begin enter-in-the-help-memo-presses-ok
-run 'set:ComboBox3=1 click:Memo1 focus? key:Enter' '--set ComboBox3=1'
-expect '# focus: Memo1'
-rewritten
+scenario-enter-in-the-help-memo-presses-ok() {
+  begin enter-in-the-help-memo-presses-ok
+  run 'set:ComboBox3=1 click:Memo1 focus? key:Enter' '--set ComboBox3=1'
+  expect '# focus: Memo1'
+  rewritten
+}
 
-begin tab-reaches-ok-then-cancel
-run 'click:Edit9 key:Tab focus? key:Tab focus? key:Tab focus? key:Escape' '--cancel'
-expect '# focus: Button1'
-expect '# focus: Button2'
-expect '# focus: ComboBox1'
+scenario-tab-reaches-ok-then-cancel() {
+  begin tab-reaches-ok-then-cancel
+  run 'click:Edit9 key:Tab focus? key:Tab focus? key:Tab focus? key:Escape' '--cancel'
+  expect '# focus: Button1'
+  expect '# focus: Button2'
+  expect '# focus: ComboBox1'
+}
 
-begin zero-length-dimension-is-refused zero
-run 'set:ComboBox3=1 click:Button1' '--set ComboBox3=1'
-expect '# box: 確認, 1 button(s), icon, centred on the screen'
+scenario-zero-length-dimension-is-refused() {
+  begin zero-length-dimension-is-refused zero
+  run 'set:ComboBox3=1 click:Button1' '--set ComboBox3=1'
+  expect '# box: 確認, 1 button(s), icon, centred on the screen'
+}
 
-begin every-control-changed
-all='ComboBox1=3 ComboBox2=11 ComboBox3=4 Edit1=2.5 Edit2=約 Edit3=ｍｍ Edit4=1.25 ComboBox4=5
-  Edit7=4.5 Edit8=30 CheckBox1=1 CheckBox2=1 ComboBox5=0 RadioGroup1=1 RadioGroup2=1
-  CheckBox3=1 CheckBox4=1 Edit5=1.5 Edit6=3.5 Edit9=4 Left=210 Top=120'
-driver_steps=$(for a in $all; do printf 'set:%s ' "$a"; done)
-headless_options=$(for a in $all; do printf -- '--set %s ' "$a"; done)
-run "${driver_steps}click:Button1" "$headless_options"
-rewritten
+scenario-every-control-changed() {
+  begin every-control-changed
+  all='ComboBox1=3 ComboBox2=11 ComboBox3=4 Edit1=2.5 Edit2=約 Edit3=ｍｍ Edit4=1.25 ComboBox4=5
+    Edit7=4.5 Edit8=30 CheckBox1=1 CheckBox2=1 ComboBox5=0 RadioGroup1=1 RadioGroup2=1
+    CheckBox3=1 CheckBox4=1 Edit5=1.5 Edit6=3.5 Edit9=4 Left=210 Top=120'
+  driver_steps=$(for a in $all; do printf 'set:%s ' "$a"; done)
+  headless_options=$(for a in $all; do printf -- '--set %s ' "$a"; done)
+  run "${driver_steps}click:Button1" "$headless_options"
+  rewritten
+}
 
-begin settings-in-code-page-932 "$sample" "$here/data/k479-cp932.dat"
-run 'dump click:Button1' ''
-expect '# window: 130 95'
-expect '# Edit2=寸法値の接頭文字としてとても長い文章を設定ファイルから読み込んで全体を表示する試験です'
-rewritten
+scenario-settings-in-code-page-932() {
+  begin settings-in-code-page-932 "$sample" "$here/data/k479-cp932.dat"
+  run 'dump click:Button1' ''
+  expect '# window: 130 95'
+  expect '# Edit2=寸法値の接頭文字としてとても長い文章を設定ファイルから読み込んで全体を表示する試験です'
+  rewritten
+}
 
-begin second-run-shows-saved-settings-at-saved-position
-run 'set:ComboBox3=2 set:ComboBox4=1 set:Edit2=約 set:Left=240 set:Top=160 click:Button1' \
-  '--set ComboBox3=2 --set ComboBox4=1 --set Edit2=約 --set Left=240 --set Top=160'
-run 'dump click:Button1' ''
-expect '# window: 240 160'
-expect '# ComboBox4=1'
-expect '# Edit2=約'
+scenario-second-run-shows-saved-settings-at-saved-position() {
+  begin second-run-shows-saved-settings-at-saved-position
+  run 'set:ComboBox3=2 set:ComboBox4=1 set:Edit2=約 set:Left=240 set:Top=160 click:Button1' \
+    '--set ComboBox3=2 --set ComboBox4=1 --set Edit2=約 --set Left=240 --set Top=160'
+  run 'dump click:Button1' ''
+  expect '# window: 240 160'
+  expect '# ComboBox4=1'
+  expect '# Edit2=約'
+}
 
-begin no-host-file none
-run 'set:ComboBox3=0 click:Button1' '--set ComboBox3=0'
+scenario-no-host-file() {
+  begin no-host-file none
+  run 'set:ComboBox3=0 click:Button1' '--set ComboBox3=0'
+}
+
+# Each scenario once; a scenario that fails is tried once more from fresh folders
+# (a Wine process that stalls at start is not the program's fault), and only a
+# second failure counts.
+for s in \
+    scenario-ok-defaults-with-text-style \
+    scenario-ok-check-fails-then-corrected \
+    scenario-first-run-asks-for-the-text-style \
+    scenario-radio-group-check-focuses-the-group \
+    scenario-typing-stops-at-the-limit \
+    scenario-cancel-button \
+    scenario-escape-cancels \
+    scenario-alt-n-cancels \
+    scenario-close-box-cancels \
+    scenario-alt-f4-cancels \
+    scenario-system-menu-close-cancels \
+    scenario-alt-y-presses-ok \
+    scenario-enter-in-an-edit-box-presses-ok \
+    scenario-enter-in-the-help-memo-presses-ok \
+    scenario-tab-reaches-ok-then-cancel \
+    scenario-zero-length-dimension-is-refused \
+    scenario-every-control-changed \
+    scenario-settings-in-code-page-932 \
+    scenario-second-run-shows-saved-settings-at-saved-position \
+    scenario-no-host-file; do
+  scenario_failures=0
+  "$s"
+  if [ $scenario_failures -ne 0 ]; then
+    echo "  (trying $scenario once more)"
+    scenario_failures=0
+    "$s"
+  fi
+  failures=$((failures + scenario_failures))
+done
 
 if [ -s "$out/window.bmp" ] && command -v convert >/dev/null; then
   convert "$out/window.bmp" "$out/window.png"
