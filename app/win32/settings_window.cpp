@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/win32/control_ids.h"
+#include "app/win32/wide_text.h"
 
 namespace app::win32 {
 
@@ -14,8 +15,6 @@ namespace {
 constexpr wchar_t kPanelClass[] = L"K482Panel";
 // Room below a closed drop-down for its opened list.
 constexpr int kDropDownListHeight = 260;
-
-std::wstring Wide(std::u16string_view s) { return std::wstring(s.begin(), s.end()); }
 
 COLORREF Colour(Rgb c) { return RGB(c.r, c.g, c.b); }
 

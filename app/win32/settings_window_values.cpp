@@ -2,13 +2,12 @@
 #include <string_view>
 
 #include "app/win32/control_ids.h"
+#include "app/win32/wide_text.h"
 #include "app/win32/settings_window.h"
 
 namespace app::win32 {
 
 namespace {
-
-std::wstring Wide(std::u16string_view s) { return std::wstring(s.begin(), s.end()); }
 
 std::u16string WindowText(HWND hwnd) {
   int length = GetWindowTextLengthW(hwnd);
