@@ -78,9 +78,20 @@ void TForm1::FormClose() {
   JG.reset();
 }
 
+bool TForm1::QuickRun() {
+  FormShow();
+  if (!datFileRead_ || FirstFailedCheck(dialog_)) {
+    FormClose();  // without OK: writes nothing
+    return false;
+  }
+  Button1Click();
+  FormClose();
+  return true;
+}
+
 void TForm1::OpenDatFile() {
   WindowPosition pos;
-  LoadSettings(DatFile, dialog_, pos);
+  datFileRead_ = LoadSettings(DatFile, dialog_, pos);
   Fmx = pos.Fmx;
   Fmy = pos.Fmy;
 }

@@ -37,6 +37,14 @@ class TForm1 {
   // without FormShow (nothing happens then).
   void FormClose();
 
+  // Quick mode, on a dialog that stands for a window never created: the show
+  // sequence, then, when the settings file was read and its values pass the OK
+  // check as they stand, OK pressed at once and the window closed, so that the
+  // construction runs and both files are stored exactly as that OK would store
+  // them. Otherwise false, with nothing written and the state released: the
+  // caller opens the window for an ordinary run instead.
+  bool QuickRun();
+
   void OpenDatFile();    // applies the settings file to Fmx, Fmy and the controls
   void SaveDatFile();    // writes the settings file from Fmx, Fmy, the controls and JG
   void RunGaibuProc();   // builds the dimension and stores the exchange file
@@ -52,6 +60,7 @@ class TForm1 {
   void FillStyleList();
 
   DialogModel& dialog_;
+  bool datFileRead_ = false;  // OpenDatFile found a readable settings file
   FolderSource exeFolderSource_;
 };
 

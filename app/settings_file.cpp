@@ -108,17 +108,18 @@ bool Decodable(std::string_view bytes) {
 
 }  // namespace
 
-void LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos) {
+bool LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos) {
   pos = WindowPosition{50, 50};
-  if (!platform::FileExists(path)) return;
+  if (!platform::FileExists(path)) return false;
   std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes) || !Decodable(bytes)) return;
+  if (!platform::ReadWholeFile(path, bytes) || !Decodable(bytes)) return false;
   platform::TextLineReader reader(bytes);
   std::u16string line;
   for (const LineRow& row : kLines) {
-    if (!reader.Next(line)) return;
+    if (!reader.Next(line)) break;
     ApplyLine(row, line, d, pos);
   }
+  return true;
 }
 
 std::string SettingsFileBytes(const DialogModel& d, const WindowPosition& pos,

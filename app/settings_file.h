@@ -18,8 +18,9 @@ struct WindowPosition {
 // Sets pos to (50, 50), then applies lines 1..22 of the file at path to pos and the
 // controls, in order, stopping silently at the first missing line. A missing or
 // unreadable file (a UTF-8 mark before bytes that are not UTF-8 included) applies
-// nothing. Any bytes are accepted.
-void LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos);
+// nothing. Any bytes are accepted. True when the file was read, however few of its
+// lines there were.
+bool LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& pos);
 
 // The file's content: 31 lines from pos, the controls and the exchange state g,
 // UTF-8 with the byte-order mark, each line ending in CR LF.

@@ -47,11 +47,15 @@ std::vector<std::string> CommandLine(const HeadlessOptions& o) {
     args.push_back(SetText(set));
   }
   if (o.cancel) args.push_back("--cancel");
+  if (o.quick) args.push_back("--quick");
+  if (o.shift) args.push_back("--shift");
   return args;
 }
 
 bool Same(const HeadlessOptions& a, const HeadlessOptions& b) {
-  if (a.folder != b.folder || a.cancel != b.cancel || a.sets.size() != b.sets.size()) return false;
+  if (a.folder != b.folder || a.cancel != b.cancel || a.quick != b.quick || a.shift != b.shift ||
+      a.sets.size() != b.sets.size())
+    return false;
   for (std::size_t i = 0; i < a.sets.size(); ++i) {
     const SetOption &x = a.sets[i], &y = b.sets[i];
     if (x.target != y.target || x.control != y.control || x.number != y.number || x.text != y.text)

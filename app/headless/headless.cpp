@@ -52,9 +52,18 @@ int RunHeadless(std::span<const std::string> args, std::ostream& out, std::ostre
     err << "k482-headless: error: " << error << '\n';
     return 2;
   }
-  ScriptedDialog dialog(out);
   std::u16string folder = FolderWithSeparator(platform::Utf8ToUtf16(options.folder));
-  TForm1 form(dialog, [&folder] { return folder; });
+  const FolderSource exeFolder = [&folder] { return folder; };
+  // Quick mode draws without creating the window, so there are no controls for
+  // --set and no status label to see; where it declines, it has shown and written
+  // nothing, and the run below is exactly the run without the option.
+  if (options.quick && !options.shift) {
+    ScriptedDialog windowless(out, ScriptedDialog::Status::Hidden);
+    TForm1 quick(windowless, exeFolder);
+    if (quick.QuickRun()) return 0;
+  }
+  ScriptedDialog dialog(out);
+  TForm1 form(dialog, exeFolder);
   form.FormShow();
   for (const SetOption& set : options.sets) Apply(set, dialog);
   if (options.cancel)

@@ -110,6 +110,10 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
     std::string error;
     if (arg == "--cancel") {
       options.cancel = true;
+    } else if (arg == "--quick") {
+      options.quick = true;
+    } else if (arg == "--shift") {
+      options.shift = true;
     } else if (arg == "--set") {
       if (++i == args.size()) return "--set needs NAME=VALUE";
       options.sets.emplace_back();
@@ -122,7 +126,8 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
     if (!error.empty()) return error;
   }
   if (options.folder.empty())
-    return "missing FOLDER (usage: k482-headless FOLDER [--set NAME=VALUE]... [--cancel])";
+    return "missing FOLDER (usage: k482-headless FOLDER [--set NAME=VALUE]... [--cancel] "
+           "[--quick [--shift]])";
   return {};
 }
 

@@ -1,4 +1,5 @@
-// The command line of k482-headless: FOLDER [--set NAME=VALUE]... [--cancel].
+// The command line of k482-headless:
+//   FOLDER [--set NAME=VALUE]... [--cancel] [--quick [--shift]].
 #pragma once
 
 #include <span>
@@ -22,6 +23,8 @@ struct HeadlessOptions {
   std::string folder;     // UTF-8, as given
   std::vector<SetOption> sets;  // in command-line order
   bool cancel = false;
+  bool quick = false;  // k482.exe /q
+  bool shift = false;  // Shift held down when the program starts
 };
 
 // Parses args (argv without the program name, UTF-8). Returns the empty text and

@@ -10,7 +10,7 @@ void ScriptedDialog::Line(std::string_view what, std::string_view utf8) {
 }
 
 void ScriptedDialog::SetStatus(const std::u16string& text) {
-  Line("label", platform::Utf16ToUtf8(text));
+  if (status_ == Status::Shown) Line("label", platform::Utf16ToUtf8(text));
 }
 
 void ScriptedDialog::Focus(ControlId c) { Line("focus", DesignOf(c).name); }

@@ -11,8 +11,14 @@ namespace app::headless {
 
 class ScriptedDialog final : public DialogValues {
  public:
-  // out must outlive the dialog. Lines: "message: ", "confirm: ", "focus: ", "label: ".
-  explicit ScriptedDialog(std::ostream& out) : out_(out) {}
+  // Whether the status label is there to be seen: not when quick mode runs
+  // without creating the window.
+  enum class Status { Shown, Hidden };
+
+  // out must outlive the dialog. Lines: "message: ", "confirm: ", "focus: ", "label: "
+  // (the last only while the status is shown).
+  explicit ScriptedDialog(std::ostream& out, Status status = Status::Shown)
+      : out_(out), status_(status) {}
 
   void SetStatus(const std::u16string& text) override;
   void Focus(ControlId c) override;
@@ -27,6 +33,7 @@ class ScriptedDialog final : public DialogValues {
   void Line(std::string_view what, std::string_view utf8);
 
   std::ostream& out_;
+  Status status_;
   bool closeRequested_ = false;
 };
 

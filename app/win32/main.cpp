@@ -1,6 +1,7 @@
 // Entry of k482.exe: the settings window, the run flow behind it, and the message
-// loop until the window closes. The host waits for this process to end and then
-// reads the exchange file back.
+// loop until the window closes; or, in quick mode (k482.exe /q), the run flow on
+// the saved settings without any window. The host waits for this process to end
+// and then reads the exchange file back.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,7 +9,10 @@
 #include <exception>
 
 #include "app/Unit1.h"
+#include "app/quick_mode.h"
 #include "app/win32/settings_window.h"
+#include "app/win32/windowless_dialog.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 
 namespace {
@@ -35,23 +39,41 @@ void RunMessageLoop(HWND window) {
   }
 }
 
+// Shift held down as the program starts opens the window even in quick mode, so
+// that a drafter can change the settings in the middle of a series.
+bool ShiftHeld() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
+
+// Quick mode draws without creating the window at all (that is its speed). True
+// when it did; false when the window must open, nothing having been written.
+bool RunQuick() {
+  if (!app::QuickModeRequested(platform::ProgramArguments(0, nullptr)) || ShiftHeld()) return false;
+  app::win32::WindowlessDialog windowless;
+  app::TForm1 form(windowless, platform::ExecutableFolder);
+  return form.QuickRun();
+}
+
+int RunWindow(HINSTANCE instance) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  app::win32::SettingsWindow window;
+  app::TForm1 form(window, platform::ExecutableFolder);
+  app::win32::SettingsWindow::Events events;
+  events.ok = [&form] { form.Button1Click(); };
+  events.cancel = [&form] { form.Button2Click(); };
+  events.close = [&form] { form.FormClose(); };
+  if (!window.Create(instance, std::move(events))) return 1;
+  form.FormShow();
+  window.Show();
+  RunMessageLoop(window.Handle());
+  return 0;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    app::win32::SettingsWindow window;
-    app::TForm1 form(window, platform::ExecutableFolder);
-    app::win32::SettingsWindow::Events events;
-    events.ok = [&form] { form.Button1Click(); };
-    events.cancel = [&form] { form.Button2Click(); };
-    events.close = [&form] { form.FormClose(); };
-    if (!window.Create(instance, std::move(events))) return 1;
-    form.FormShow();
-    window.Show();
-    RunMessageLoop(window.Handle());
-    return 0;
+    if (RunQuick()) return 0;
+    return RunWindow(instance);
   } catch (const std::exception&) {  // out of memory: the host finds its own file unchanged
     return 1;
   }

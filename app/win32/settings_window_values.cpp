@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/win32/control_ids.h"
+#include "app/win32/message_boxes.h"
 #include "app/win32/wide_text.h"
 #include "app/win32/settings_window.h"
 
@@ -14,33 +15,6 @@ std::u16string WindowText(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   int copied = GetWindowTextW(hwnd, text.data(), length + 1);
   return std::u16string(text.begin(), text.begin() + copied);
-}
-
-// The confirmation box is centred on the screen that holds the window rather than
-// on the window, as a message box would be: a hook moves it as it is activated.
-struct CentreHook {
-  HHOOK hook = nullptr;
-  HWND owner = nullptr;
-};
-thread_local CentreHook centreHook;
-
-LRESULT CALLBACK CentreOnScreen(int code, WPARAM wParam, LPARAM lParam) {
-  HHOOK hook = centreHook.hook;
-  if (code == HCBT_ACTIVATE && hook != nullptr) {
-    auto box = reinterpret_cast<HWND>(wParam);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(centreHook.owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT r;
-    GetWindowRect(box, &r);
-    const RECT& screen = monitor.rcMonitor;
-    int left = screen.left + ((screen.right - screen.left) - (r.right - r.left)) / 2;
-    int top = screen.top + ((screen.bottom - screen.top) - (r.bottom - r.top)) / 2;
-    SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    UnhookWindowsHookEx(hook);
-    centreHook.hook = nullptr;
-  }
-  return CallNextHookEx(hook, code, wParam, lParam);
 }
 
 }  // namespace
@@ -148,16 +122,8 @@ void SettingsWindow::Focus(ControlId c) {
   SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
 }
 
-void SettingsWindow::ShowMessage(const std::u16string& text) {
-  MessageBoxW(window_, Wide(text).c_str(), Wide(kAppTitle).c_str(), MB_OK);
-}
+void SettingsWindow::ShowMessage(const std::u16string& text) { ShowPlainBox(window_, text); }
 
-void SettingsWindow::ShowConfirm(const std::u16string& text) {
-  centreHook.owner = window_;
-  centreHook.hook = SetWindowsHookExW(WH_CBT, CentreOnScreen, nullptr, GetCurrentThreadId());
-  MessageBoxW(window_, Wide(text).c_str(), L"確認", MB_OK | MB_ICONQUESTION);
-  if (centreHook.hook != nullptr) UnhookWindowsHookEx(centreHook.hook);
-  centreHook.hook = nullptr;
-}
+void SettingsWindow::ShowConfirm(const std::u16string& text) { ShowConfirmBox(window_, text); }
 
 }  // namespace app::win32

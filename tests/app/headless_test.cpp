@@ -62,6 +62,9 @@ TEST(Headless, MalformedOptionsAreRejectedBeforeAnythingHappens) {
       {"--set", "Edit2=a\nb"},
       {"--set", "Edit2=\xed\xa0\x80"},  // an encoded surrogate
       {"--bogus"},
+      {"--quick=1"},
+      {"--Quick"},
+      {"/q"},
       {"--set=ComboBox3=1"},
       {"second-folder"},
       {"--set", "ComboBox3=1", "--cancel", "--set", "Edit1=1", "--set", "CheckBox9=1"},
@@ -194,6 +197,106 @@ TEST(Headless, ProgramReportsThroughExitStatusAndStreams) {
   EXPECT_EQ(ReadBytes(t.File("JWC_TEMP.TXT")), HostFile("1 1", "1 1"));
   EXPECT_TRUE(fs::exists(t.File("k479.dat")));
   EXPECT_FALSE(fs::exists(cwd.File("k479.dat")));
+}
+
+
+// ---- quick mode ---------------------------------------------------------------------
+
+// The settings file an ordinary OK run with these options saves.
+std::string SavedSettings(const std::vector<std::string>& options) {
+  TempFolder t;
+  WriteBytes(t.File("JWC_TEMP.TXT"), HostFile());
+  Headless(t, options);
+  return ReadBytes(t.File("k479.dat"));
+}
+
+// bytes with line n (from 1, after the mark) replaced by text.
+std::string WithLine(const std::string& bytes, int n, const std::string& text) {
+  std::size_t begin = 3;
+  for (int i = 1; i < n; ++i) begin = bytes.find("\r\n", begin) + 2;
+  return bytes.substr(0, begin) + text + bytes.substr(bytes.find("\r\n", begin));
+}
+
+std::string WithoutLabelLines(const std::string& out) {
+  std::string kept;
+  for (std::size_t pos = 0, end; pos < out.size(); pos = end + 1) {
+    end = out.find('\n', pos);
+    if (out.compare(pos, 7, "label: ") != 0) kept += out.substr(pos, end - pos + 1);
+  }
+  return kept;
+}
+
+struct QuickCase {
+  const char* name;
+  std::string host;      // JWC_TEMP.TXT
+  std::string settings;  // k479.dat; empty: no file
+  std::vector<std::string> options;  // beside --quick
+  bool windowless;       // drawn at once, the window never created
+};
+
+// Without a window, quick mode prints no status and presses OK at once: its files
+// are those of an ordinary run pressing OK at once on the same folder. Where the
+// window must open, the run is exactly the run without the option, --set and all.
+TEST(Headless, QuickModeDrawsWithoutTheWindowOnlyOnSettingsThatPass) {
+  const std::string passing = SavedSettings(
+      {"--set", "ComboBox3=2", "--set", "Left=120", "--set", "Top=-5", "--set", "Edit2=約"});
+  ASSERT_FALSE(passing.empty());
+  const QuickCase cases[] = {
+      {"saved settings", HostFile(), passing, {"--set", "Edit2=no window to set"}, true},
+      {"zero length", HostFile("1 1", "1 1"), passing, {}, true},
+      {"Shift held", HostFile(), passing, {"--shift", "--set", "Edit1=2"}, false},
+      {"no settings file", HostFile(), "", {"--set", "ComboBox3=1"}, false},
+      {"arrow length failing", HostFile(), WithLine(passing, 14, "0"), {"--set", "Edit7=3"}, false},
+      {"too few lines for a text style", HostFile(), "\xEF\xBB\xBF" "120\r\n-5\r\n0\r\n0\r\n", {}, false},
+      {"undecodable", HostFile(), "\xEF\xBB\xBF" "120\r\n\xFF\r\n", {"--set", "ComboBox3=1"}, false},
+  };
+  for (const QuickCase& c : cases) {
+    TempFolder quick, ordinary;
+    for (const TempFolder* t : {&quick, &ordinary}) {
+      WriteBytes(t->File("JWC_TEMP.TXT"), c.host);
+      if (!c.settings.empty()) WriteBytes(t->File("k479.dat"), c.settings);
+    }
+    // --quick among the other options, between two of them where there are some.
+    std::vector<std::string> quickOptions = c.options;
+    quickOptions.insert(quickOptions.begin() + static_cast<long>(quickOptions.size() / 2 & ~1u),
+                        "--quick");
+    std::vector<std::string> ordinaryOptions;
+    for (const std::string& o : c.options)
+      if (o != "--shift") ordinaryOptions.push_back(o);
+    if (c.windowless) ordinaryOptions.clear();
+
+    Result q = Headless(quick, quickOptions);
+    Result o = Headless(ordinary, ordinaryOptions);
+    EXPECT_EQ(q.status, 0) << c.name;
+    EXPECT_EQ(q.err, "") << c.name;
+    EXPECT_EQ(q.out, c.windowless ? WithoutLabelLines(o.out) : o.out) << c.name;
+    if (!c.windowless) {
+      EXPECT_EQ(q.out.rfind("label: \n", 0), 0u) << c.name;
+    }
+    for (const char* file : {"JWC_TEMP.TXT", "k479.dat"}) {
+      EXPECT_EQ(fs::exists(quick.File(file)), fs::exists(ordinary.File(file))) << c.name << " " << file;
+      EXPECT_EQ(ReadBytes(quick.File(file)), ReadBytes(ordinary.File(file))) << c.name << " " << file;
+    }
+  }
+}
+
+TEST(Headless, QuickModeKeepsThePositionAndShowsOnlyTheConfirmation) {
+  const std::string passing = SavedSettings({"--set", "ComboBox3=1", "--set", "Left=-30"});
+  TempFolder drawn, refused;
+  WriteBytes(drawn.File("JWC_TEMP.TXT"), HostFile());
+  WriteBytes(refused.File("JWC_TEMP.TXT"), HostFile("1 1", "1 1"));
+  WriteBytes(drawn.File("k479.dat"), passing);
+  WriteBytes(refused.File("k479.dat"), passing);
+
+  Result d = Headless(drawn, {"--quick"});
+  EXPECT_EQ(d.out, "");
+  EXPECT_NE(ReadBytes(drawn.File("JWC_TEMP.TXT")), HostFile());
+  EXPECT_EQ(ReadBytes(drawn.File("k479.dat")), passing);
+
+  Result r = Headless(refused, {"--quick"});
+  EXPECT_EQ(r.out, "confirm: 寸法が「0」になりますので作図出来ません\n");
+  EXPECT_EQ(ReadBytes(refused.File("JWC_TEMP.TXT")), HostFile("1 1", "1 1"));
+  EXPECT_EQ(SettingsLines(refused)[0], "-30");
 }
 
 }  // namespace
