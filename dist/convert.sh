@@ -5,7 +5,8 @@
 #
 #   dist/convert.sh OUT
 #
-# k482.bat      code page 932: the host is a Japanese program and reads its
+# k482.bat, k482-renzoku.bat
+#               code page 932: the host is a Japanese program and reads its
 #               launchers in that code page, as does cmd.exe on a Japanese system.
 # README-*.txt  UTF-8 with a byte-order mark: Notepad shows them correctly on
 #               every Windows, whatever the system's code page.
@@ -45,6 +46,7 @@ convert() {
 }
 
 convert "$dist/k482.bat" k482.bat cp932
+convert "$dist/k482-renzoku.bat" k482-renzoku.bat cp932
 convert "$dist/README-ja.txt" README-ja.txt utf8-bom
 convert "$dist/README-en.txt" README-en.txt utf8-bom
 convert "$root/LICENSE" LICENSE ascii

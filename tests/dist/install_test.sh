@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A drafter's install, under Wine: the release zip unpacked into an empty
-# folder holds exactly its five files in the form Windows reads them; with the
+# folder holds exactly its six files in the form Windows reads them; with the
 # host's file beside them, the unpacked k482.exe, used through its window, does
 # one OK run exactly as the Linux k482-headless does on a copy of the same
 # folder (the same JWC_TEMP.TXT, the same k479.dat, the same transcript); and
@@ -24,7 +24,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 run_wine="$root/scripts/wine-run.sh"
 sample="$root/examples/host-folder/JWC_TEMP.TXT"
-shipped="LICENSE README-en.txt README-ja.txt k482.bat k482.exe"
+shipped="LICENSE README-en.txt README-ja.txt k482-renzoku.bat k482.bat k482.exe"
 failures=0
 
 fail() {
@@ -59,7 +59,7 @@ for file in JWC_TEMP.TXT k479.dat; do
   cmp -s "$out/install/$file" "$out/headless/$file" || fail "$file differs between k482.exe and k482-headless"
 done
 # Nothing else is left beside the program (no temporary file of the atomic store).
-[ "$(listing "$out/install")" = "JWC_TEMP.TXT LICENSE README-en.txt README-ja.txt k479.dat k482.bat k482.exe" ] ||
+[ "$(listing "$out/install")" = "JWC_TEMP.TXT LICENSE README-en.txt README-ja.txt k479.dat k482-renzoku.bat k482.bat k482.exe" ] ||
   fail "after the run the folder holds '$(listing "$out/install")'"
 
 # The host runs the launcher; cmd.exe must find k482.exe beside it whatever the
