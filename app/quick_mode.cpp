@@ -1,17 +1,33 @@
 #include "app/quick_mode.h"
 
-#include <algorithm>
+#include <string>
 
 namespace app {
 
 // Windows programs take their switches with either sign and in either case.
-bool IsQuickModeOption(std::string_view word) {
-  return word.size() == 2 && (word[0] == '/' || word[0] == '-') && (word[1] == 'q' || word[1] == 'Q');
+bool IsQuickModeOption(std::u16string_view word) {
+  return word.size() == 2 && (word[0] == u'/' || word[0] == u'-') && (word[1] == u'q' || word[1] == u'Q');
 }
 
-bool QuickModeRequested(std::span<const std::string> words) {
-  return std::any_of(words.begin(), words.end(),
-                     [](const std::string& w) { return IsQuickModeOption(w); });
+bool QuickModeRequested(std::u16string_view commandLine) {
+  std::u16string word;
+  bool quoted = false;
+  bool found = false;
+  auto endOfWord = [&] {
+    found = found || IsQuickModeOption(word);
+    word.clear();
+  };
+  for (char16_t c : commandLine) {
+    if (c == u'"') {
+      quoted = !quoted;
+    } else if ((c == u' ' || c == u'\t') && !quoted) {
+      endOfWord();
+    } else {
+      word += c;
+    }
+  }
+  endOfWord();
+  return found;
 }
 
 }  // namespace app

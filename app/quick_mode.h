@@ -2,18 +2,18 @@
 // dimension after dimension with the same settings.
 #pragma once
 
-#include <span>
-#include <string>
 #include <string_view>
 
 namespace app {
 
 // True for the quick mode option: "/q", in the forms "-q", "/Q" and "-Q" too.
-bool IsQuickModeOption(std::string_view word);
+bool IsQuickModeOption(std::u16string_view word);
 
-// True when one of words (the command line after the program's name, UTF-8) is the
-// quick mode option. Any other word changes nothing, so a mistyped launcher never
-// changes what is drawn.
-bool QuickModeRequested(std::span<const std::string> words);
+// True when one of the words of commandLine (what follows the program's name on
+// its command line) is the quick mode option. Words are separated by blanks
+// outside double quotes, and the quotes are not part of them, as Windows programs
+// read their command lines. Any other word changes nothing, so a mistyped
+// launcher never changes what is drawn.
+bool QuickModeRequested(std::u16string_view commandLine);
 
 }  // namespace app

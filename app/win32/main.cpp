@@ -4,15 +4,13 @@
 // and then reads the exchange file back.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <exception>
+#include <string_view>
 
 #include "app/Unit1.h"
 #include "app/quick_mode.h"
 #include "app/win32/settings_window.h"
 #include "app/win32/windowless_dialog.h"
-#include "platform/command_line.h"
 #include "platform/files.h"
 
 namespace {
@@ -43,18 +41,22 @@ void RunMessageLoop(HWND window) {
 // that a drafter can change the settings in the middle of a series.
 bool ShiftHeld() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
-// Quick mode draws without creating the window at all (that is its speed). True
-// when it did; false when the window must open, nothing having been written.
-bool RunQuick() {
-  if (!app::QuickModeRequested(platform::ProgramArguments(0, nullptr)) || ShiftHeld()) return false;
+// Quick mode draws without creating the window at all (that is its speed), and
+// without loading what only the window needs. True when it did; false when the
+// window must open, nothing having been written. commandLine: the words after
+// the program's name.
+bool RunQuick(const wchar_t* commandLine) {
+  const std::wstring_view words = commandLine == nullptr ? L"" : commandLine;
+  if (!app::QuickModeRequested(std::u16string_view(reinterpret_cast<const char16_t*>(words.data()),
+                                                   words.size())) ||
+      ShiftHeld())
+    return false;
   app::win32::WindowlessDialog windowless;
   app::TForm1 form(windowless, platform::ExecutableFolder);
   return form.QuickRun();
 }
 
 int RunWindow(HINSTANCE instance) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   app::win32::SettingsWindow window;
   app::TForm1 form(window, platform::ExecutableFolder);
   app::win32::SettingsWindow::Events events;
@@ -70,9 +72,9 @@ int RunWindow(HINSTANCE instance) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   try {
-    if (RunQuick()) return 0;
+    if (RunQuick(commandLine)) return 0;
     return RunWindow(instance);
   } catch (const std::exception&) {  // out of memory: the host finds its own file unchanged
     return 1;

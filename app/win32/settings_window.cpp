@@ -84,13 +84,32 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // The help memo takes no key from the dialog keys: Enter still presses OK, Tab
-// passes it by, Escape cancels. It keeps the arrows for scrolling.
-LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR) {
-  LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+// passes it by, Escape cancels. It keeps the arrows for scrolling. The edit
+// control's own procedure is kept in the memo's user data.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  LRESULT result = CallWindowProcW(own, hwnd, message, wParam, lParam);
   if (message == WM_GETDLGCODE)
     result &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB | DLGC_HASSETSEL);
   return result;
+}
+
+void SubclassMemo(HWND memo) {
+  LONG_PTR own = GetWindowLongPtrW(memo, GWLP_WNDPROC);
+  SetWindowLongPtrW(memo, GWLP_USERDATA, own);
+  SetWindowLongPtrW(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc));
+}
+
+// The common controls (version 6, as the manifest asks) are loaded only when the
+// window is made: quick mode, which makes no window, starts without them.
+void LoadCommonControls() {
+  using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  HMODULE library = LoadLibraryW(L"comctl32.dll");
+  auto init = library == nullptr ? nullptr
+                                 : reinterpret_cast<Init>(reinterpret_cast<void*>(
+                                       GetProcAddress(library, "InitCommonControlsEx")));
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  if (init != nullptr) init(&controls);
 }
 
 bool RegisterClasses(HINSTANCE instance, WNDPROC windowProc, HBRUSH background) {
@@ -171,6 +190,7 @@ Bounds RadioItemBounds(const Bounds& group, int item, int itemCount, int fontHei
 }  // namespace
 
 bool SettingsWindow::Create(HINSTANCE instance, Events events) {
+  LoadCommonControls();
   events_ = std::move(events);
   const WindowDesign& w = Window();
   background_ = CreateSolidBrush(Colour(w.background));
@@ -229,7 +249,7 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
                      ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL,
                      WS_EX_CLIENTEDGE, w.memo, kMemoId},
                     font_);
-  SetWindowSubclass(memo_, MemoProc, 1, 0);
+  SubclassMemo(memo_);
   status_ = MakeChild(panel1_, instance,
                       {WC_STATICW, w.statusCaption, SS_CENTER | SS_NOPREFIX, 0, w.status, kStatusId},
                       font_);

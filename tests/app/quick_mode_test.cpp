@@ -2,24 +2,37 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace {
 
 TEST(QuickMode, OnlyTheOptionInItsFourFormsAsksForIt) {
-  for (const char* word : {"/q", "-q", "/Q", "-Q"}) EXPECT_TRUE(app::IsQuickModeOption(word)) << word;
-  for (const char* word : {"", "q", "/", "-", "/qq", "--q", "--quick", "/quick", "/x", "\\q", "/q ",
-                           " /q", "q/", "/ｑ"})
-    EXPECT_FALSE(app::IsQuickModeOption(word)) << word;
+  for (const char16_t* word : {u"/q", u"-q", u"/Q", u"-Q"})
+    EXPECT_TRUE(app::IsQuickModeOption(word));
+  for (const char16_t* word : {u"", u"q", u"/", u"-", u"/qq", u"--q", u"--quick", u"/quick", u"/x",
+                               u"\\q", u"/q ", u" /q", u"q/", u"/ｑ"})
+    EXPECT_FALSE(app::IsQuickModeOption(word));
 }
 
+// The words after the program's name, as the system hands them to the program.
 TEST(QuickMode, AnyOtherWordBesideItChangesNothing) {
-  using Words = std::vector<std::string>;
-  EXPECT_FALSE(app::QuickModeRequested(Words{}));
-  EXPECT_FALSE(app::QuickModeRequested(Words{"/qu", "JWC_TEMP.TXT"}));
-  EXPECT_TRUE(app::QuickModeRequested(Words{"/q"}));
-  EXPECT_TRUE(app::QuickModeRequested(Words{"extra", "-Q", "words"}));
+  struct Case {
+    const char16_t* commandLine;
+    bool quick;
+  };
+  const Case cases[] = {
+      {u"", false},
+      {u"/q", true},
+      {u"  \t-Q\t ", true},
+      {u"extra /q words", true},
+      {u"\"/q\"", true},
+      {u"/qu JWC_TEMP.TXT", false},
+      {u"\"/q words\"", false},  // one quoted word
+      {u"a\"/q\"b", false},
+      {u"/q\"\"", true},
+      {u"//q", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::QuickModeRequested(c.commandLine), c.quick)
+        << std::string(c.commandLine, c.commandLine + std::char_traits<char16_t>::length(c.commandLine));
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 // display, and writes down what that person sees, in the lines k482-headless
 // prints for the same run, so that the two can be compared as they stand.
 //
-//   k482-driver EXE HOOK_DLL [STEP]...
+//   k482-driver [--arg WORD]... [--shift] [--no-window] EXE HOOK_DLL [STEP]...
+//
+// --arg WORD    one more word on the program's command line (/q: quick mode)
+// --shift       Shift held down, as real input, from before the program starts
+//               until its window shows
+// --no-window   the program must end without ever creating its settings
+//               window (the hook tells the moment creation begins); no steps
 //
 // Steps, in order (NAME as for k482-headless; Button1, Button2, Memo1 too):
 //   set:NAME=VALUE   set a control as k482-headless --set does (Left, Top move
@@ -22,7 +28,8 @@
 // first shows,
 // "# box:" with a message box's details, "# exit:" with the exit status).
 // Exit status 0 when the program ran and ended, 2 on bad arguments, 3 when it
-// never showed its window or did not end.
+// never showed its window, did not end, or created the window against
+// --no-window.
 #include <windows.h>
 
 #include <chrono>
@@ -78,11 +85,14 @@ std::wstring ClassName(HWND hwnd) {
   return std::wstring(buffer, buffer + (n > 0 ? n : 0));
 }
 
+bool settingsWindowCreated = false;
+
 LRESULT CALLBACK SinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (data->dwData == e2e::kLabelData)
       Line("label: " + Utf8(static_cast<const wchar_t*>(data->lpData)));
+    if (data->dwData == e2e::kWindowCreatedData) settingsWindowCreated = true;
     return TRUE;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -168,6 +178,14 @@ struct Program {
 };
 
 Program program;
+
+struct Options {
+  std::vector<std::wstring> args;
+  bool shift = false;
+  bool noWindow = false;
+};
+
+Options options;
 
 bool Exited() {
   if (!program.exited && WaitForSingleObject(program.process.hProcess, 0) == WAIT_OBJECT_0)
@@ -290,7 +308,8 @@ void AnswerBox(HWND box) {
     Line("box: " + Utf8(caption) + ": " + Utf8(content.text));
   }
   Line("# box: " + Utf8(caption) + ", " + std::to_string(content.buttons) + " button(s), " +
-       (content.icon ? "icon" : "no icon") + (centred ? ", centred on the screen" : ""));
+       (content.icon ? "icon" : "no icon") + (centred ? ", centred on the screen" : "") +
+       (GetWindow(box, GW_OWNER) == nullptr ? ", owned by no window" : ""));
   SetForegroundWindow(box);
   PumpFor(50);
   PressKey(VK_RETURN);
@@ -545,8 +564,13 @@ void Start(const std::string& exe, const std::string& hookDll) {
   std::wstring path = Wide(exe);
   std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
   std::wstring commandLine = L"\"" + path + L"\"";
+  for (const std::wstring& word : options.args) commandLine += L" \"" + word + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
+  if (options.shift) {
+    SendKeys({Key(VK_SHIFT, false)});
+    PumpFor(100);
+  }
   // Started suspended, so that the hook is in place before the window sets its
   // first status text.
   if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
@@ -555,12 +579,14 @@ void Start(const std::string& exe, const std::string& hookDll) {
   if (SetWindowsHookExW(WH_CALLWNDPROC, proc, hook, program.process.dwThreadId) == nullptr)
     Fail("cannot hook the program's window thread");
   ResumeThread(program.process.hThread);
+  if (options.noWindow) return;
 
   auto deadline = Clock::now() + std::chrono::seconds(60);
   while (program.window == nullptr && Clock::now() < deadline && !Exited()) {
     PumpFor(20);
     program.window = FindTopWindow(kWindowClass);
   }
+  if (options.shift) SendKeys({Key(VK_SHIFT, true)});
   if (program.window == nullptr) Fail("the window never showed");
   // A person starts using the window once it is in front and takes the keys.
   while (GetForegroundWindow() != program.window && Clock::now() < deadline) {
@@ -580,18 +606,28 @@ void Start(const std::string& exe, const std::string& hookDll) {
   Settle();
 }
 
+// Against --no-window: the settings window, however briefly it existed.
+bool SettingsWindowSeen() {
+  return options.noWindow && (settingsWindowCreated || FindTopWindow(kWindowClass) != nullptr);
+}
+
 int Finish() {
   auto deadline = Clock::now() + std::chrono::seconds(60);
-  while (!Exited() && Clock::now() < deadline) {
+  while (!Exited() && Clock::now() < deadline && !SettingsWindowSeen()) {
     PumpFor(20);
     if (HWND box = FindTopWindow(L"#32770")) AnswerBox(box);
+  }
+  PumpFor(100);
+  if (SettingsWindowSeen()) {
+    if (!Exited()) TerminateProcess(program.process.hProcess, 99);
+    Line("# error: the settings window was created");
+    return 3;
   }
   if (!Exited()) {
     TerminateProcess(program.process.hProcess, 99);
     Line("# still open: the window did not close");
     return 3;
   }
-  PumpFor(100);
   DWORD code = 0;
   GetExitCodeProcess(program.process.hProcess, &code);
   Line("# exit: " + std::to_string(code));
@@ -603,11 +639,24 @@ int Finish() {
 int main(int argc, char** argv) {
   platform::UseUtf8StandardStreams();
   std::vector<std::string> args = platform::ProgramArguments(argc, argv);
-  if (args.size() < 2) {
-    std::fputs("usage: k482-driver EXE HOOK_DLL [STEP]...\n", stderr);
+  std::size_t first = 0;
+  for (; first < args.size() && args[first].rfind("--", 0) == 0; ++first) {
+    if (args[first] == "--arg" && first + 1 < args.size()) {
+      options.args.push_back(Wide(args[++first]));
+    } else if (args[first] == "--shift") {
+      options.shift = true;
+    } else if (args[first] == "--no-window") {
+      options.noWindow = true;
+    } else {
+      break;
+    }
+  }
+  if (args.size() < first + 2 || (options.noWindow && args.size() > first + 2)) {
+    std::fputs("usage: k482-driver [--arg WORD]... [--shift] [--no-window] EXE HOOK_DLL [STEP]...\n",
+               stderr);
     return 2;
   }
-  Start(args[0], args[1]);
-  for (std::size_t i = 2; i < args.size(); ++i) RunStep(args[i]);
+  Start(args[first], args[first + 1]);
+  for (std::size_t i = first + 2; i < args.size(); ++i) RunStep(args[i]);
   return Finish();
 }

@@ -7,17 +7,20 @@
 # messages, focus moves and status texts the driver saw must be exactly the lines
 # both headless programs printed.
 #
-#   tests/e2e/run.sh LINUX_BIN WINDOWS_BIN OUT
+#   tests/e2e/run.sh LINUX_BIN WINDOWS_BIN OUT [SCENARIO]...
 #
 # LINUX_BIN holds k482-headless, WINDOWS_BIN k482.exe, k482-headless.exe,
 # k482-driver.exe and k482-e2e-hook.dll; OUT receives every scenario's folders and
-# transcripts, and window.png, the window as the first scenario shows it.
+# transcripts, and window.png, the window as the first scenario shows it. Named
+# SCENARIOs (without their "scenario-") run alone, for work on one of them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 linux_bin=$(cd "$1" && pwd)
 windows_bin=$(cd "$2" && pwd)
 out=$3
+shift 3
+only=("$@")
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 run_wine="$root/scripts/wine-run.sh"
@@ -55,12 +58,37 @@ begin() {
   done
   cp "$windows_bin/k482.exe" "$out/$scenario/exe/"
   step=0
+  driver_options=""
+}
+
+# host_again: the host's file back in the three folders, as for the next
+# dimension of a series (the sample unless told).
+host_again() {
+  local f
+  for f in exe win linux; do cp "${1:-$sample}" "$out/$scenario/$f/JWC_TEMP.TXT"; done
+}
+
+# keep NAME: the files k482.exe left in its folder, kept aside as NAME.* for a
+# comparison with a later run.
+keep() {
+  cp "$out/$scenario/exe/JWC_TEMP.TXT" "$out/$scenario/$1.JWC_TEMP.TXT"
+  cp "$out/$scenario/exe/k479.dat" "$out/$scenario/$1.k479.dat"
+}
+
+# same_as NAME: k482.exe's folder holds again the files kept as NAME.
+same_as() {
+  local file
+  for file in JWC_TEMP.TXT k479.dat; do
+    cmp -s "$out/$scenario/exe/$file" "$out/$scenario/$1.$file" || fail "$file differs from the one kept as $1"
+  done
 }
 
 # run 'DRIVER STEPS' 'HEADLESS OPTIONS' ['HEADLESS OPTIONS'...]: one run of
 # k482.exe against one or more runs of each headless program (a window that stays
 # open after a failed check is, for k482-headless, a run of its own that ends
 # with the close box). The headless transcripts, joined, must equal the driver's.
+# The driver's own options (the program's command line, Shift, no window) are
+# taken from driver_options.
 run() {
   local steps=$1
   shift
@@ -68,8 +96,9 @@ run() {
   local base="$out/$scenario/run$step"
   local d="$out/$scenario"
   # shellcheck disable=SC2086
-  "$run_wine" "$windows_bin/k482-driver.exe" "Z:$d/exe/k482.exe" "Z:$windows_bin/k482-e2e-hook.dll" \
-    $steps >"$base.driver" 2>"$base.driver.err" || fail "driver exit status $?: $(tail -n 3 "$base.driver")"
+  "$run_wine" "$windows_bin/k482-driver.exe" $driver_options "Z:$d/exe/k482.exe" \
+    "Z:$windows_bin/k482-e2e-hook.dll" $steps >"$base.driver" 2>"$base.driver.err" ||
+    fail "driver exit status $?: $(tail -n 3 "$base.driver")"
   : >"$base.win"
   : >"$base.linux"
   local first=1 options
@@ -273,6 +302,64 @@ scenario-no-host-file() {
   run 'set:ComboBox3=0 click:Button1' '--set ComboBox3=0'
 }
 
+# Quick mode (k482.exe /q), which the repeating launcher uses: with settings
+# that pass the OK check it draws at once, and no window is ever created.
+scenario-quick-mode-draws-as-the-windows-ok() {
+  begin quick-mode-draws-as-the-windows-ok
+  run 'set:ComboBox3=2 set:ComboBox1=6 set:Edit2=約 set:Left=200 set:Top=90 click:Button1' \
+    '--set ComboBox3=2 --set ComboBox1=6 --set Edit2=約 --set Left=200 --set Top=90'
+  keep window-ok
+  host_again
+  driver_options='--arg /q --no-window'
+  run '' '--quick'
+  same_as window-ok
+}
+
+scenario-quick-mode-without-settings-opens-the-window() {
+  begin quick-mode-without-settings-opens-the-window
+  driver_options='--arg /q'
+  run 'set:ComboBox3=1 click:Button1' '--quick --set ComboBox3=1'
+  expect '# window: 50 50'
+  rewritten
+}
+
+scenario-quick-mode-with-shift-opens-the-window() {
+  begin quick-mode-with-shift-opens-the-window "$sample" "$here/data/k479-cp932.dat"
+  driver_options='--arg /q --shift'
+  run 'set:Edit1=2 click:Button1' '--quick --shift --set Edit1=2'
+  expect '# window: 130 95'
+  rewritten
+}
+
+scenario-quick-mode-confirms-a-zero-length-dimension() {
+  begin quick-mode-confirms-a-zero-length-dimension zero "$here/data/k479-cp932.dat"
+  driver_options='--arg -Q --no-window'
+  run '' '--quick'
+  expect '# box: 確認, 1 button(s), icon, centred on the screen, owned by no window'
+}
+
+# The repeating launcher as the host runs it, from another folder, through
+# cmd.exe: #cd, then k482.exe /q beside it, which must end by itself (a window
+# left open would hold the launcher until the time-out).
+scenario-repeating-launcher-draws-in-quick-mode() {
+  begin repeating-launcher-draws-in-quick-mode "$sample" "$here/data/k479-cp932.dat"
+  local d="$out/$scenario"
+  bash "$root/dist/convert.sh" "$d/exe"
+  local status=0
+  (cd "$out" && timeout 120 "$run_wine" cmd /c "Z:$d/exe/k482-renzoku.bat") \
+    >"$d/launcher" 2>"$d/launcher.err" || status=$?
+  [ "$status" -eq 0 ] || fail "the launcher ended with status $status: $(tail -n 3 "$d/launcher.err")"
+  "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" --quick >"$d/win.out"
+  "$linux_bin/k482-headless" "$d/linux" --quick >"$d/linux.out"
+  [ ! -s "$d/win.out" ] && [ ! -s "$d/linux.out" ] || fail "k482-headless --quick printed something"
+  rewritten
+  local file
+  for file in JWC_TEMP.TXT k479.dat; do
+    { cmp -s "$d/exe/$file" "$d/win/$file" && cmp -s "$d/win/$file" "$d/linux/$file"; } ||
+      fail "$file differs between the launcher's run and k482-headless --quick"
+  done
+}
+
 # Each scenario once; a scenario that fails is tried once more from fresh folders
 # (a Wine process that stalls at start is not the program's fault), and only a
 # second failure counts.
@@ -296,7 +383,13 @@ for s in \
     scenario-every-control-changed \
     scenario-settings-in-code-page-932 \
     scenario-second-run-shows-saved-settings-at-saved-position \
-    scenario-no-host-file; do
+    scenario-no-host-file \
+    scenario-quick-mode-draws-as-the-windows-ok \
+    scenario-quick-mode-without-settings-opens-the-window \
+    scenario-quick-mode-with-shift-opens-the-window \
+    scenario-quick-mode-confirms-a-zero-length-dimension \
+    scenario-repeating-launcher-draws-in-quick-mode; do
+  if ((${#only[@]})) && [[ " ${only[*]} " != *" ${s#scenario-} "* ]]; then continue; fi
   scenario_failures=0
   "$s"
   if [ $scenario_failures -ne 0 ]; then

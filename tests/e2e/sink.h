@@ -7,6 +7,8 @@ namespace e2e {
 inline constexpr wchar_t kSinkClass[] = L"K482DriverSink";
 // WM_COPYDATA kind: a text set on LabelM (UTF-16 with its terminator).
 inline constexpr unsigned long kLabelData = 1;
+// WM_COPYDATA kind: the settings window is being created (no data).
+inline constexpr unsigned long kWindowCreatedData = 2;
 // Name of the hook procedure the DLL exports.
 inline constexpr char kHookProcName[] = "K482LabelHook";
 
