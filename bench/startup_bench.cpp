@@ -46,67 +46,67 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lParam) {
 
 std::wstring FolderOf(const std::wstring& exe) { return exe.substr(0, exe.find_last_of(L"\\/") + 1); }
 
+// A program started in its own folder, with the moment it was asked for.
+struct Started {
+  PROCESS_INFORMATION pi{};
+  LARGE_INTEGER start{};
+  bool ok = false;
+
+  Started(const std::wstring& exe, const std::wstring& options) {
+    const std::wstring folder = FolderOf(exe);
+    std::wstring commandLine = L"\"" + exe + L"\"" + options;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    QueryPerformanceCounter(&start);
+    ok = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &si, &pi) != 0;
+  }
+  ~Started() {
+    if (!ok) return;
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+  }
+  double ElapsedMs() const {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return 1000.0 * (now.QuadPart - start.QuadPart) / frequency.QuadPart;
+  }
+};
+
 // Milliseconds from CreateProcess to the first visible top-level window, or -1.
 double TimeToWindow(const std::wstring& exe) {
-  std::wstring folder = FolderOf(exe);
-  std::wstring commandLine = L"\"" + exe + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  LARGE_INTEGER frequency, start, now;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &si, &pi))
-    return -1;
-  double ms = -1;
+  Started p(exe, L"");
+  if (!p.ok) return -1;
   for (;;) {
-    Search s{pi.dwProcessId, nullptr};
+    Search s{p.pi.dwProcessId, nullptr};
     EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&s));
-    QueryPerformanceCounter(&now);
-    double elapsed = 1000.0 * (now.QuadPart - start.QuadPart) / frequency.QuadPart;
+    const double elapsed = p.ElapsedMs();
     if (s.found != nullptr) {
-      ms = elapsed;
       PostMessageW(s.found, WM_CLOSE, 0, 0);
-      break;
+      return elapsed;
     }
-    if (elapsed > 60000 || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+    if (elapsed > 60000 || WaitForSingleObject(p.pi.hProcess, 0) == WAIT_OBJECT_0) return -1;
     Sleep(1);
   }
-  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return ms;
 }
 
-// Milliseconds from CreateProcess of exe /q to its exit, or -1 when it failed,
-// showed a window (quick mode must not) or took a minute.
+// Milliseconds from CreateProcess of exe /q to its exit, or -1 when it failed or
+// did not end within a minute (a window left open would hold it).
 double TimeQuickRun(const std::wstring& exe) {
   const std::wstring folder = FolderOf(exe);
   if (!CopyFileW((folder + L"HOST.TXT").c_str(), (folder + L"JWC_TEMP.TXT").c_str(), FALSE)) return -1;
-  std::wstring commandLine = L"\"" + exe + L"\" /q";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &si, &pi))
+  Started p(exe, L" /q");
+  if (!p.ok) return -1;
+  if (WaitForSingleObject(p.pi.hProcess, 60000) != WAIT_OBJECT_0) {
+    TerminateProcess(p.pi.hProcess, 1);
     return -1;
-  double ms = -1;
-  if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
-    QueryPerformanceCounter(&end);
-    ms = 1000.0 * (end.QuadPart - start.QuadPart) / frequency.QuadPart;
-    DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    if (code != 0) ms = -1;
-  } else {
-    TerminateProcess(pi.hProcess, 1);
   }
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return ms;
+  const double elapsed = p.ElapsedMs();
+  DWORD code = 1;
+  GetExitCodeProcess(p.pi.hProcess, &code);
+  return code == 0 ? elapsed : -1;
 }
 
 double Median(std::vector<double> v) {
