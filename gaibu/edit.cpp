@@ -45,6 +45,7 @@ bool IsKind(int yn) { return yn >= 1 && yn < kKinds; }
 }  // namespace
 
 int TJGdata::RemoveEnts(const std::function<bool(const TJwwEntNo&)>& drop) {
+  if (!drop) return 0;  // an empty function answers nothing, so nothing goes
   const std::size_t n = InUse(EntN, EntNo.size());
 
   // Every entry is asked first, while the records are still where it names them.
