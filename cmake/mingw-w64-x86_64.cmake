@@ -21,4 +21,13 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # What a drafter unzips carries no symbols.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
+# The same file serves a tool built against the installed package: there it lies
+# in PREFIX/lib/cmake/k482/ beside the package, and PREFIX joins the roots searched,
+# so that find_package(k482) finds the Windows build of the library with nothing
+# more said. In this tree, tests run under Wine through the project's own prefix.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/k482Config.cmake)
+  get_filename_component(K482_INSTALL_PREFIX ${CMAKE_CURRENT_LIST_DIR}/../../.. ABSOLUTE)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${K482_INSTALL_PREFIX})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
+endif()

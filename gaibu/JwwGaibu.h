@@ -10,8 +10,9 @@
 //      re-emission of held entities (S_EntAll ...) append lines to t_Mem;
 //   4. SaveTempFile (or SaveTempPath) stores them as the file the host reads back.
 // The builders (A_Line ...) add entities to the tables from code, as the reader does
-// from the file. docs/gaibu.md is the guide. Nothing here throws, whatever the file
-// or the arguments hold; degenerate input is dropped without a message.
+// from the file; RemoveEnts takes entities out with their order entries.
+// docs/gaibu.md is the guide. Nothing here throws, whatever the file or the
+// arguments hold; degenerate input is dropped without a message.
 //
 // Conventions of every declaration below: coordinates are drawing units, angles
 // degrees counter-clockwise from +x; "mode 1" means a colour or line-type argument
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -440,6 +442,14 @@ class TJGdata {
                 double ari);
   void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
                 double asa, double ada, double ari);
+
+  // ---- Removing held entities -------------------------------------------------
+  // Removes every held entity whose order entry drop answers true for: the record
+  // leaves its table, the entry leaves EntNo, the later records of that table move
+  // down with their entries renumbered, and EntN and the table's count follow.
+  // drop is asked about every entry before anything moves, so it may look at the
+  // records. Returns the number of entries removed (0 for an empty drop).
+  int RemoveEnts(const std::function<bool(const TJwwEntNo&)>& drop);
 
   // ---- Re-emission of held entities ------------------------------------------
   // Each writes one held record as attribute commands and its drawing command. The

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine if needed, builds the Release tools into build/,
-# and runs the tool's main job headless on a copy of the bundled host folder (so
-# the example stays clean): the host's exchange file goes in, OK is pressed with
-# text style No1 chosen, and the command lines for the host come out.
+# Sets up a fresh Debian machine with what building the tools needs (CMake, Ninja,
+# GCC), builds the Release tools into build-example/, and runs the tool's main job
+# headless on a copy of the bundled host folder (so the example stays clean): the
+# host's exchange file goes in, OK is pressed with text style No1 chosen, and the
+# command lines for the host come out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh tools
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target k482-headless
+# Without the tests and benchmarks, which need GoogleTest and Google Benchmark;
+# in a folder of its own, so that the test presets keep build/ as they set it.
+cmake -S . -B build-example -G Ninja -DCMAKE_BUILD_TYPE=Release -DK482_TESTS=OFF -DK482_BENCH=OFF >/dev/null
+cmake --build build-example --target k482-headless
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R examples/host-folder/. "$work/"
 
 echo "== k482-headless <copy of examples/host-folder> --set ComboBox3=1"
-build/bin/k482-headless "$work" --set ComboBox3=1
+build-example/bin/k482-headless "$work" --set ComboBox3=1
+# The tool answers in the host file's own encoding, here code page 932 with CR LF,
+# as the host reads it; shown in UTF-8 for the terminal.
 echo "== resulting JWC_TEMP.TXT"
-cat "$work/JWC_TEMP.TXT"
+iconv -f CP932 -t UTF-8 "$work/JWC_TEMP.TXT" | tr -d '\r'

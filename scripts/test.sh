@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine if needed, then builds and runs the whole test
-# suite: a Release build, a build under AddressSanitizer and UBSan, the Windows
-# build under Wine, the end-to-end table of k482.exe, the release zip installed
-# and used, and a short run of every fuzz target.
+# Sets up a fresh Debian machine if needed (every package the tests need), then
+# builds and runs the whole test suite: a Release build, a build under
+# AddressSanitizer and UBSan, the Windows build under Wine, the end-to-end table of
+# k482.exe, the release zip installed and used, the library installed and built
+# against from outside, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +35,11 @@ echo "== release"
 bash scripts/release.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 bash tests/dist/install_test.sh build/bin build-windows/bin "dist/out/k482-$version-win64.zip" build-windows/install
+
+# The library as a tool writer installs it, natively and for Windows, with the
+# example and the template built against it as projects of their own.
+echo "== package"
+bash tests/package/outside_test.sh build/bin build-windows/bin build-package
 
 # Each fuzz target (one per folder of fuzz/corpus) for a minute from its seed corpus,
 # with a fixed seed; any crash, sanitizer report or slow input fails the script.

@@ -451,7 +451,10 @@ TEST(ReaderFile, BundledSample) {
   TJGdata g;
   std::string path = K482_SOURCE_DIR "/examples/host-folder/JWC_TEMP.TXT";
   g.OpenTempFile(std::u16string(path.begin(), path.end()));
-  EXPECT_TRUE(g.MojiCode);
+  // As the host writes it: code page 932 without a mark, and "hq" first, so that
+  // the host draws nothing when a tool ends without storing a file.
+  EXPECT_FALSE(g.MojiCode);
+  EXPECT_EQ(test_support::ReadBytes(path).substr(0, 4), "hq\r\n");
   EXPECT_EQ(g.IPointN, 4);
   EXPECT_EQ(g.IPoints[3].sta, 2);
   EXPECT_EQ(g.ZumenFile, u"C:\\jww\\作業\\木造 住宅 平面図.jww");

@@ -1,0 +1,6 @@
+REM 指示した点に円を描き、その座標を記入します @PROJECT_NAME@
+REM #jww
+REM #cd
+REM #1 円の中心を指示してください
+REM #e
+"%~dp0@PROJECT_NAME@.exe"
