@@ -10,7 +10,8 @@
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/reader_fields.h"
-#include "platform/unicode.h"
+#include "platform/memory.h"
+#include "platform/text_lines.h"
 
 namespace gaibu {
 
@@ -164,10 +165,13 @@ class EntityCounter {
   bool dimPending_ = false;
 };
 
-// Room for more records on top of those a table already holds.
+// Room for more records on top of those a table already holds. The room is filled
+// at once, page after page, so it may come in the system's large pages.
 template <class T>
 void Reserve(std::vector<T>& table, std::size_t more) {
-  if (more > 0) table.reserve(table.size() + more);
+  if (more == 0) return;
+  table.reserve(table.size() + more);
+  platform::PreferLargePages(table.data() + table.size(), more * sizeof(T));
 }
 
 }  // namespace
@@ -175,29 +179,33 @@ void Reserve(std::vector<T>& table, std::size_t more) {
 // Reserved room is committed memory on some systems, so it follows what the file
 // will really store, never what a key alone might become. When even that does not
 // fit, the tables simply grow as they go.
-void ReserveForFile(TJGdata& g, std::string_view bytes) try {
+void ReserveForText(TJGdata& g, platform::TextLineReader& lines) {
   EntityCounter counter;
-  std::size_t pos = bytes.starts_with(platform::kUtf8Mark) ? platform::kUtf8Mark.size() : 0;
-  while (pos < bytes.size()) pos = counter.Count(bytes, pos) + 1;
-  const KindCounts& n = counter.Counts();
-  Reserve(g.EntNo, n.Entities());
-  Reserve(g.EntLine, n.line);
-  Reserve(g.EntCirc, n.circle);
-  Reserve(g.EntArc, n.arc);
-  Reserve(g.EntText, n.text);
-  Reserve(g.EntDim, n.dim);
-  Reserve(g.EntPnt, n.point);
-  Reserve(g.EntMark, n.mark);
-  Reserve(g.EntBlk, n.block);
-  Reserve(g.EntSld2, n.sld2);
-  Reserve(g.EntSld3, n.sld3);
-  Reserve(g.EntSld4, n.sld4);
-  Reserve(g.EntSldC, n.sldC);
-  Reserve(g.EntSldE, n.sldE);
-  Reserve(g.EntSldO, n.sldO);
-  Reserve(g.EntSldG, n.sldG);
-} catch (const std::bad_alloc&) {
-} catch (const std::length_error&) {
+  for (std::string_view run; !(run = lines.NextLines()).empty();) {
+    std::size_t pos = 0;
+    while (pos < run.size()) pos = counter.Count(run, pos) + 1;
+  }
+  try {
+    const KindCounts& n = counter.Counts();
+    Reserve(g.EntNo, n.Entities());
+    Reserve(g.EntLine, n.line);
+    Reserve(g.EntCirc, n.circle);
+    Reserve(g.EntArc, n.arc);
+    Reserve(g.EntText, n.text);
+    Reserve(g.EntDim, n.dim);
+    Reserve(g.EntPnt, n.point);
+    Reserve(g.EntMark, n.mark);
+    Reserve(g.EntBlk, n.block);
+    Reserve(g.EntSld2, n.sld2);
+    Reserve(g.EntSld3, n.sld3);
+    Reserve(g.EntSld4, n.sld4);
+    Reserve(g.EntSldC, n.sldC);
+    Reserve(g.EntSldE, n.sldE);
+    Reserve(g.EntSldO, n.sldO);
+    Reserve(g.EntSldG, n.sldG);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
 }
 
 }  // namespace gaibu

@@ -36,19 +36,23 @@ long double Pow10L(std::int64_t k) {
   return r;
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+template <class Char>
+bool IsDigit(Char c) {
+  return c >= '0' && c <= '9';
+}
 
 // An optional exponent part at p ("e", "E", a sign, digits); false when it is
 // malformed. Moves p past it.
-bool ReadExponent(const char16_t*& p, const char16_t* end, std::int64_t& exponent) {
+template <class Char>
+bool ReadExponent(const Char*& p, const Char* end, std::int64_t& exponent) {
   exponent = 0;
-  if (p == end || (*p != u'e' && *p != u'E')) return true;
+  if (p == end || (*p != 'e' && *p != 'E')) return true;
   ++p;
   bool negExp = false;
-  if (p < end && (*p == u'+' || *p == u'-')) negExp = *p++ == u'-';
+  if (p < end && (*p == '+' || *p == '-')) negExp = *p++ == '-';
   if (p == end || !IsDigit(*p)) return false;
   for (; p < end && IsDigit(*p); ++p) {
-    if (exponent < kExponentCap) exponent = exponent * 10 + (*p - u'0');
+    if (exponent < kExponentCap) exponent = exponent * 10 + (*p - '0');
   }
   if (negExp) exponent = -exponent;
   return true;
@@ -77,14 +81,15 @@ double Finish(long double value, bool negative, std::int64_t scale) {
 // Digits (with at most one point) from p on, past any sign: value * 10 + digit in
 // extended precision. While the value stays below 2^64 every step is exact, so an
 // unsigned 64-bit accumulator gives the same value faster.
-double ReadLongNumber(const char16_t* p, const char16_t* end, bool negative) {
+template <class Char>
+double ReadLongNumber(const Char* p, const Char* end, bool negative) {
   std::uint64_t exact = 0;
   long double value = 0;
   bool wide = false;
   std::int64_t fractionDigits = 0;
   bool sawDigitOrPoint = false;
-  auto accumulate = [&](char16_t c) {
-    const unsigned digit = static_cast<unsigned>(c - u'0');
+  auto accumulate = [&](Char c) {
+    const unsigned digit = static_cast<unsigned>(c - '0');
     if (!wide) {
       if (exact <= (UINT64_MAX - digit) / 10) {
         exact = exact * 10 + digit;
@@ -99,7 +104,7 @@ double ReadLongNumber(const char16_t* p, const char16_t* end, bool negative) {
     accumulate(*p);
     sawDigitOrPoint = true;
   }
-  if (p < end && *p == u'.') {
+  if (p < end && *p == '.') {
     sawDigitOrPoint = true;
     for (++p; p < end && IsDigit(*p); ++p) {
       accumulate(*p);
@@ -114,38 +119,34 @@ double ReadLongNumber(const char16_t* p, const char16_t* end, bool negative) {
 }
 
 // Leading spaces and the sign; false when a sign ends the text.
-bool ReadLead(const char16_t*& p, const char16_t* end, bool& negative) {
-  while (p < end && *p == u' ') ++p;
+template <class Char>
+bool ReadLead(const Char*& p, const Char* end, bool& negative) {
+  while (p < end && *p == ' ') ++p;
   negative = false;
-  if (p < end && (*p == u'+' || *p == u'-')) {
-    negative = *p == u'-';
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
     if (++p == end) return false;
   }
   return true;
 }
 
-}  // namespace
-
-namespace detail {
-
 // Nearly every number text has at most 19 digits: their integer always fits in 64
 // bits, so they are gathered without the overflow checks of ReadLongNumber, which
 // takes the rest and gives the same result for these.
-double ParseFloatZero(std::u16string_view s) {
-  const char16_t* p = s.data();
-  const char16_t* const end = p + s.size();
+template <class Char>
+double ParseDigits(const Char* p, const Char* const end) {
   bool negative = false;
   if (!ReadLead(p, end, negative)) return 0;
-  const char16_t* const digitsStart = p;
+  const Char* const digitsStart = p;
   std::uint64_t exact = 0;  // wraps for more than 19 digits, and is then not used
-  for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + (*p - u'0');
+  for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + static_cast<unsigned>(*p - '0');
   std::int64_t digits = p - digitsStart;
   bool sawDigitOrPoint = digits > 0;
   std::int64_t fractionDigits = 0;
-  if (p < end && *p == u'.') {
+  if (p < end && *p == '.') {
     sawDigitOrPoint = true;
-    const char16_t* const fractionStart = ++p;
-    for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + (*p - u'0');
+    const Char* const fractionStart = ++p;
+    for (; p < end && IsDigit(*p); ++p) exact = exact * 10 + static_cast<unsigned>(*p - '0');
     fractionDigits = p - fractionStart;
     digits += fractionDigits;
   }
@@ -156,6 +157,16 @@ double ParseFloatZero(std::u16string_view s) {
   std::int64_t exponent = 0;
   if (!ReadExponent(p, end, exponent) || p != end) return 0;
   return Finish(static_cast<long double>(exact), negative, exponent - fractionDigits);
+}
+
+}  // namespace
+
+namespace detail {
+
+double ParseFloatZero(std::u16string_view s) { return ParseDigits(s.data(), s.data() + s.size()); }
+
+double ParseFloatZero(std::string_view ascii) {
+  return ParseDigits(ascii.data(), ascii.data() + ascii.size());
 }
 
 double ParseFloatZeroCarefully(std::u16string_view s) {
