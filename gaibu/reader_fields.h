@@ -46,6 +46,8 @@ class LineFields {
   // Split(ascii) with each field a run of the line's own bytes; false, with the
   // fields undefined, when a field would need a character dropped from within.
   bool SplitInPlace(std::string_view ascii);
+  // The same a byte at a time, for lines with quotes, '=' or control characters.
+  bool SplitInPlaceSlowly(std::string_view ascii);
 
   // Field k is [begin_[k], end_[k]) of the line's bytes (bytes_ set) or of text_.
   // A field read from bytes is widened into text_ at the same place when its text
