@@ -68,16 +68,20 @@ constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHigh = 0x8080808080808080ull;
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
 
-// The n (1 to 8) bytes at p, the first in the lowest bits; missing bytes are blanks.
-std::uint64_t LoadPadded(const char* p, std::size_t n) {
+static_assert(std::endian::native == std::endian::little, "both builds are x86-64");
+
+// The 8 bytes of the line s (size bytes) from i on, the first in the lowest bits;
+// bytes past the line's end read as blanks, and none past it is touched.
+std::uint64_t LoadPadded(const char* s, std::size_t i, std::size_t size) {
   std::uint64_t w = kOnes * ' ';
-  if (std::endian::native == std::endian::little && n == 8) {
-    std::memcpy(&w, p, 8);
-    return w;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    w &= ~(std::uint64_t{0xFF} << (8 * i));
-    w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  const std::size_t n = size - i;
+  if (n >= 8) {
+    std::memcpy(&w, s + i, 8);
+  } else if (size >= 8) {  // the line's last 8 bytes, those before i shifted out
+    std::memcpy(&w, s + size - 8, 8);
+    w = (w >> (8 * (8 - n))) | (kOnes * ' ' << (8 * n));
+  } else {
+    std::memcpy(&w, s + i, n);
   }
   return w;
 }
@@ -85,6 +89,7 @@ std::uint64_t Equal(std::uint64_t w, unsigned char c) {
   std::uint64_t x = w ^ (kOnes * c);
   return ~(((x & kLow7) + kLow7) | x) & kHigh;
 }
+std::size_t CountFlags(std::uint64_t flags) { return ((flags >> 7) * kOnes) >> 56; }
 // Bytes above the blank other than '"' and '=': the characters of a field.
 std::uint64_t FieldBytes(std::uint64_t w) {
   std::uint64_t above = (((w & kLow7) + kOnes * (0x80 - 0x21)) | w) & kHigh;
@@ -94,42 +99,37 @@ std::uint64_t FieldBytes(std::uint64_t w) {
 }  // namespace
 
 // A host's line of numbers is fields and blanks alone: its fields begin and end
-// where the class of a byte changes, found a word at a time. Any other byte ('"',
-// '=', a control character) sends the line to the byte-by-byte split.
+// where the class of a byte changes, found a word at a time. Each end closes a
+// field and opens the next, so N is one more than the ends; a line ending in a
+// field closes it at its end. Any other byte ('"', '=', a control character), or
+// more than 400 fields, sends the line to the byte-by-byte split.
 bool LineFields::SplitInPlace(std::string_view ascii) {
   const char* const s = ascii.data();
   const std::size_t size = ascii.size();
-  int cur = 0;
-  begin_[0] = end_[0] = 0;
+  std::size_t starts = 0, ends = 0;
   std::uint64_t carry = 0;  // the last byte of the previous word belongs to a field
   for (std::size_t i = 0; i < size; i += 8) {
     const std::size_t n = std::min<std::size_t>(8, size - i);
-    const std::uint64_t w = LoadPadded(s + i, n);
+    const std::uint64_t w = LoadPadded(s, i, size);
     const std::uint64_t field = FieldBytes(w);
     if ((field | Equal(w, ' ') | Equal(w, '\t')) != kHigh) return SplitInPlaceSlowly(ascii);
     const std::uint64_t before = (field << 8) | carry;
-    const std::uint64_t starts = field & ~before;
     const std::uint64_t inLine = n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
-    std::uint64_t edges = (starts | (~field & kHigh & before)) & inLine;
-    for (; edges != 0; edges &= edges - 1) {
-      const int bit = std::countr_zero(edges);
-      const std::size_t at = i + static_cast<std::size_t>(bit / 8);
-      if ((starts >> bit) & 1) {
-        begin_[cur] = at;
-        continue;
-      }
-      end_[cur] = at;
-      if (cur + 1 == kMaxFields) {
-        n_ = kMaxFields;
-        return true;
-      }
-      ++cur;
-      begin_[cur] = end_[cur] = at;
-    }
+    std::uint64_t first = field & ~before & inLine;
+    std::uint64_t past = ~field & kHigh & before & inLine;
+    if (starts + 8 > kMaxFields && starts + CountFlags(first) > kMaxFields)
+      return SplitInPlaceSlowly(ascii);
+    for (; first != 0; first &= first - 1) begin_[starts++] = i + std::countr_zero(first) / 8;
+    for (; past != 0; past &= past - 1) end_[ends++] = i + std::countr_zero(past) / 8;
     carry = (field >> (8 * (n - 1))) & 0x80;
   }
-  if (carry != 0) end_[cur] = size;
-  n_ = cur + 1;
+  if (ends == kMaxFields) {
+    n_ = kMaxFields;
+    return true;
+  }
+  if (carry == 0) begin_[ends] = size;  // the empty field after the last blank
+  end_[ends] = size;
+  n_ = static_cast<int>(ends) + 1;
   return true;
 }
 

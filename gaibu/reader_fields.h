@@ -37,6 +37,11 @@ class LineFields {
   // Field k read as a real or an integer; 0 when it is no number or missing.
   double F(int k) const;
   int I(int k) const;
+  // The first character of field 0; 0 when it is empty.
+  char16_t First() const {
+    if (n_ == 0 || end_[0] == begin_[0]) return 0;
+    return bytes_ != nullptr ? static_cast<unsigned char>(bytes_[begin_[0]]) : text_[begin_[0]];
+  }
   // A line of blanks, a lone '"' or an empty line: nothing to act on.
   bool Empty() const { return n_ == 1 && end_[0] == begin_[0]; }
 
@@ -104,9 +109,8 @@ struct RowIndex {
       }
     }
   }
-  static constexpr int Bucket(std::u16string_view key) {
-    return !key.empty() && key[0] < kOther ? key[0] : kOther;
-  }
+  // The bucket of a key by its first character, 0 for an empty key.
+  static constexpr int Bucket(char16_t first) { return first != 0 && first < kOther ? first : kOther; }
 
   std::array<std::array<std::size_t, K>, kOther + 1> rows_{};
   std::array<std::size_t, kOther + 1> count_{};
@@ -117,12 +121,17 @@ struct RowIndex {
 template <class Fields, std::size_t K>
 bool ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index, TJGdata& g,
                    const Fields& f) {
-  std::u16string_view key = f.Field(0);
+  std::u16string_view key;  // field 0, asked for only when a keyed row is tried
+  bool keyRead = false;
   int n = f.Count();
-  int bucket = RowIndex<K>::Bucket(key);
+  int bucket = RowIndex<K>::Bucket(f.First());
   for (std::size_t i = 0; i < index.count_[bucket]; ++i) {
     const auto& row = rows[index.rows_[bucket][i]];
     if (n < row.minN || n > row.maxN) continue;
+    if (row.test != KeyTest::Any && !keyRead) {
+      key = f.Field(0);
+      keyRead = true;
+    }
     bool hit = row.test == KeyTest::Any ||
                (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
     if (hit) {
