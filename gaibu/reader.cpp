@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -11,6 +10,7 @@
 #include <type_traits>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/byte_words.h"
 #include "gaibu/reader_fields.h"
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
@@ -62,38 +62,10 @@ void LineFields::SplitUnits(const Unit* p, const Unit* end) {
 
 namespace {
 
-// Eight bytes of a line at a time, each byte's class as its 0x80 bit: exact for
-// every byte (no carry crosses from one byte into the next).
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-
-static_assert(std::endian::native == std::endian::little, "both builds are x86-64");
-
-// The 8 bytes of the line s (size bytes) from i on, the first in the lowest bits;
-// bytes past the line's end read as blanks, and none past it is touched.
-std::uint64_t LoadPadded(const char* s, std::size_t i, std::size_t size) {
-  std::uint64_t w = kOnes * ' ';
-  const std::size_t n = size - i;
-  if (n >= 8) {
-    std::memcpy(&w, s + i, 8);
-  } else if (size >= 8) {  // the line's last 8 bytes, those before i shifted out
-    std::memcpy(&w, s + size - 8, 8);
-    w = (w >> (8 * (8 - n))) | (kOnes * ' ' << (8 * n));
-  } else {
-    std::memcpy(&w, s + i, n);
-  }
-  return w;
-}
-std::uint64_t Equal(std::uint64_t w, unsigned char c) {
-  std::uint64_t x = w ^ (kOnes * c);
-  return ~(((x & kLow7) + kLow7) | x) & kHigh;
-}
-std::size_t CountFlags(std::uint64_t flags) { return ((flags >> 7) * kOnes) >> 56; }
 // Bytes above the blank other than '"' and '=': the characters of a field.
 std::uint64_t FieldBytes(std::uint64_t w) {
-  std::uint64_t above = (((w & kLow7) + kOnes * (0x80 - 0x21)) | w) & kHigh;
-  return above & ~(Equal(w, '"') | Equal(w, '='));
+  using namespace words;
+  return Visible(w) & ~(Equal(w, '"') | Equal(w, '='));
 }
 
 }  // namespace
@@ -104,6 +76,7 @@ std::uint64_t FieldBytes(std::uint64_t w) {
 // field closes it at its end. Any other byte ('"', '=', a control character), or
 // more than 400 fields, sends the line to the byte-by-byte split.
 bool LineFields::SplitInPlace(std::string_view ascii) {
+  using namespace words;
   const char* const s = ascii.data();
   const std::size_t size = ascii.size();
   std::size_t starts = 0, ends = 0;
@@ -117,7 +90,7 @@ bool LineFields::SplitInPlace(std::string_view ascii) {
     const std::uint64_t inLine = n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
     std::uint64_t first = field & ~before & inLine;
     std::uint64_t past = ~field & kHigh & before & inLine;
-    if (starts + 8 > kMaxFields && starts + CountFlags(first) > kMaxFields)
+    if (starts + 8 > kMaxFields && starts + static_cast<std::size_t>(CountFlags(first)) > kMaxFields)
       return SplitInPlaceSlowly(ascii);
     for (; first != 0; first &= first - 1) begin_[starts++] = i + std::countr_zero(first) / 8;
     for (; past != 0; past &= past - 1) end_[ends++] = i + std::countr_zero(past) / 8;

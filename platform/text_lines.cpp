@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "platform/codepage.h"
 #include "platform/unicode.h"
@@ -122,30 +123,36 @@ bool TextLineReader::Restart() {
 
 // The buffer holds two blocks, so that the read after a short first one finds room
 // without moving anything: a text that one read took whole stays whole (Restart).
+// Its bytes are left uninitialised: a small file touches only the pages it fills.
 void TextLineReader::Refill() {
   if (final_) return;
   std::size_t have = bytes_.size();
-  if (buffer_.size() - have < blockSize_) {
+  if (capacity_ - have < blockSize_) {
     if (pos_ > 0) {
       have -= pos_;
-      std::memmove(buffer_.data(), buffer_.data() + pos_, have);
+      std::memmove(buffer_.get(), buffer_.get() + pos_, have);
       pos_ = 0;
       whole_ = false;
     }
     // A line longer than the buffer: grow by half, so that a long line is copied a
     // bounded number of times in all.
-    if (buffer_.size() - have < blockSize_)
-      buffer_.resize(std::max(have + 2 * blockSize_, buffer_.size() + buffer_.size() / 2));
+    if (capacity_ - have < blockSize_) {
+      const std::size_t capacity = std::max(have + 2 * blockSize_, capacity_ + capacity_ / 2);
+      std::unique_ptr<char[]> wider(new char[capacity]);
+      if (have > 0) std::memcpy(wider.get(), buffer_.get(), have);
+      buffer_ = std::move(wider);
+      capacity_ = capacity;
+    }
   }
   std::size_t got = 0;
-  if (!source_->Read(buffer_.data() + have, std::min(blockSize_, buffer_.size() - have), got)) {
+  if (!source_->Read(buffer_.get() + have, std::min(blockSize_, capacity_ - have), got)) {
     failed_ = final_ = true;
     bytes_ = {};
     pos_ = 0;
     return;
   }
   final_ = got == 0;
-  bytes_ = std::string_view(buffer_.data(), have + got);
+  bytes_ = std::string_view(buffer_.get(), have + got);
 }
 
 bool TextLineReader::Next(std::u16string& line) {

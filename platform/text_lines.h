@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -87,7 +88,8 @@ class TextLineReader {
 
   ByteSource* source_ = nullptr;
   std::size_t blockSize_ = kBlockSize;
-  std::string buffer_;      // a source's bytes: those of bytes_, then room
+  std::unique_ptr<char[]> buffer_;  // a source's bytes: those of bytes_, then room
+  std::size_t capacity_ = 0;
   std::string_view bytes_;  // the bytes at hand: the whole text, or the read ones
   std::size_t pos_ = 0;     // the start of the next line in bytes_
   bool final_ = true;       // no byte of the text follows those in bytes_
