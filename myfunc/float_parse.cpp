@@ -78,6 +78,23 @@ double Finish(long double value, bool negative, std::int64_t scale) {
   return negative ? -result : result;
 }
 
+// Finish for at most 19 digits with no exponent, as nearly every number of a host
+// file is: the same steps, without those that cannot apply. The integer converts
+// exactly, 10^fractionDigits is exact in extended precision, and the quotient is
+// below 2^64, so neither overflow nor a two-step division can arise.
+double FinishShort(std::uint64_t exact, bool negative, std::int64_t fractionDigits) {
+  static const long double kPowers[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                          1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+  // Below 2^63 the integer takes the signed conversion, one instruction shorter.
+  long double value = exact < (std::uint64_t{1} << 63)
+                          ? static_cast<long double>(static_cast<std::int64_t>(exact))
+                          : static_cast<long double>(exact);
+  if (fractionDigits > 0) value /= kPowers[fractionDigits];
+  const double result = static_cast<double>(value);
+  return negative ? -result : result;
+}
+
 // Digits (with at most one point) from p on, past any sign: value * 10 + digit in
 // extended precision. While the value stays below 2^64 every step is exact, so an
 // unsigned 64-bit accumulator gives the same value faster.
@@ -154,6 +171,7 @@ double ParseDigits(const Char* p, const Char* const end) {
     return ReadLongNumber(digitsStart, end, negative);
   }
   if (!sawDigitOrPoint) return 0;
+  if (p == end) return FinishShort(exact, negative, fractionDigits);
   std::int64_t exponent = 0;
   if (!ReadExponent(p, end, exponent) || p != end) return 0;
   return Finish(static_cast<long double>(exact), negative, exponent - fractionDigits);
