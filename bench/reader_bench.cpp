@@ -3,8 +3,8 @@
 // the bundled host file of a few kilobytes.
 //
 // Whole processes, as a user meets them: bench_read_file (a process that does
-// nothing but read the file) against cat of the same file, in turn, A B A B, the
-// ratio taken pair by pair; its peak resident memory (wait4 ru_maxrss) against the
+// nothing but read the file) against cat of the same file into a pipe, in turn,
+// A B A B, the ratio taken pair by pair; its peak resident memory (wait4 ru_maxrss) against the
 // file's size. Goals on the million: within 15 times cat, a peak within 1.6 times
 // the file. The four million show that time and memory grow linearly.
 //
@@ -12,7 +12,6 @@
 // same bytes into lines and fields and converts every numeric field.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -58,26 +57,34 @@ struct Run {
   bool ok = false;
 };
 
-// Runs argv as a process of its own, its output thrown away: the wall time from
-// its start to its end, and its peak resident memory.
+// Runs argv as a process of its own, its output read through a pipe and thrown
+// away, as a shell pipeline would take it: the wall time from its start to its end,
+// and its peak resident memory.
 Run Spawn(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  Run run;
+  int out[2];
+  if (pipe(out) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  Run run;
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
   pid_t pid = 0;
   const auto start = std::chrono::steady_clock::now();
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-      run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      run.peakMiB = usage.ru_maxrss / 1024.0;
-      run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+  const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+  close(out[1]);
+  static char sink[1 << 16];
+  while (started && read(out[0], sink, sizeof sink) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  if (started && wait4(pid, &status, 0, &usage) == pid) {
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMiB = usage.ru_maxrss / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   posix_spawn_file_actions_destroy(&actions);
   return run;

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -177,6 +179,65 @@ double ParseDigits(const Char* p, const Char* const end) {
   return Finish(static_cast<long double>(exact), negative, exponent - fractionDigits);
 }
 
+// Up to eight ASCII digits from p on, read as one word: their number in count and
+// their value added to exact (exact * 10^count + value); p moves past them. False,
+// with nothing taken, when more than eight digits follow. Reads only bytes of the
+// text that ends at end, which must be at least eight bytes long.
+bool TakeDigits(const char*& p, const char* end, std::uint64_t& exact, int& count) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ull;
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  static constexpr std::uint64_t kPowers[9] = {1,      10,      100,      1000,     10000,
+                                               100000, 1000000, 10000000, 100000000};
+  const std::size_t avail = static_cast<std::size_t>(end - p);
+  count = 0;
+  if (avail == 0) return true;
+  std::uint64_t w = 0;
+  if (avail >= 8) {
+    std::memcpy(&w, p, 8);
+  } else {  // the text's last eight bytes, those before p shifted out: 0s follow, no digit
+    std::memcpy(&w, end - 8, 8);
+    w >>= 8 * (8 - avail);
+  }
+  // A byte is a digit when its high nibble is 3 and stays 3 with 6 added. ASCII
+  // bytes are below 0x80, so the addition carries into no other byte.
+  const std::uint64_t notDigit =
+      ((w & kHighNibbles) ^ kZeros) | (((w + 0x0606060606060606ull) & kHighNibbles) ^ kZeros);
+  count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+  if (count == 8 && avail > 8 && IsDigit(p[8])) return false;
+  if (count == 0) return true;
+  // The digits moved to the word's end behind '0's: the first digit is the most
+  // significant, and eight of them fold into one number in three steps.
+  std::uint64_t v = count == 8 ? w : (w << (8 * (8 - count))) | (kZeros >> (8 * count));
+  v -= kZeros;
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * 0x000F424000000064ull) +
+       (((v >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
+      32;
+  exact = exact * kPowers[count] + static_cast<std::uint32_t>(v);
+  p += count;
+  return true;
+}
+
+// ParseDigits for the one form a host writes, an optional '-', digits, and an
+// optional point with more digits, eight at most on either side: the same digits
+// and point give the same exact integer and scale, read eight at a time. Short
+// texts, and any other form, take ParseDigits.
+double ParseAscii(const char* const begin, const char* const end) {
+  if (end - begin < 8) return ParseDigits(begin, end);  // a few digits: one at a time
+  const char* p = begin;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  std::uint64_t exact = 0;
+  int whole = 0, fraction = 0;
+  if (!TakeDigits(p, end, exact, whole)) return ParseDigits(begin, end);
+  if (p < end && *p == '.') {
+    ++p;
+    if (!TakeDigits(p, end, exact, fraction)) return ParseDigits(begin, end);
+  }
+  if (p != end || whole + fraction == 0) return ParseDigits(begin, end);
+  return FinishShort(exact, negative, fraction);
+}
+
 }  // namespace
 
 namespace detail {
@@ -184,7 +245,7 @@ namespace detail {
 double ParseFloatZero(std::u16string_view s) { return ParseDigits(s.data(), s.data() + s.size()); }
 
 double ParseFloatZero(std::string_view ascii) {
-  return ParseDigits(ascii.data(), ascii.data() + ascii.size());
+  return ParseAscii(ascii.data(), ascii.data() + ascii.size());
 }
 
 double ParseFloatZeroCarefully(std::u16string_view s) {
