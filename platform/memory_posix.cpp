@@ -18,7 +18,13 @@ void PreferLargePages(void* data, std::size_t bytes) {
   const auto start = reinterpret_cast<std::uintptr_t>(data);
   const std::uintptr_t first = (start + size - 1) / size * size;
   const std::uintptr_t last = (start + bytes) / size * size;
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  if (last <= first) return;
+  void* const range = reinterpret_cast<void*>(first);
+  ::madvise(range, last - first, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+  // All of it is written soon: one call maps it, rather than one fault a page.
+  ::madvise(range, last - first, MADV_POPULATE_WRITE);
+#endif
 #else
   (void)data;
   (void)bytes;
