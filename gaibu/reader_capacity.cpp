@@ -140,13 +140,14 @@ class EntityCounter {
   bool dimPending_ = false;
 };
 
-// Room for more records on top of those a table already holds. The room is filled
-// at once, page after page, so it may come in the system's large pages.
+// Room for more records on top of those a table already holds. The count is
+// exact for what a host writes, so the room is all filled soon: it is readied
+// whole at once.
 template <class T>
 void Reserve(std::vector<T>& table, std::size_t more) {
   if (more == 0) return;
   table.reserve(table.size() + more);
-  platform::PreferLargePages(table.data() + table.size(), more * sizeof(T));
+  platform::PrepareToFill(table.data() + table.size(), more * sizeof(T));
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// Asks that the fresh memory [data, data + bytes), about to be filled from start to
-// end, be given in the system's large pages where it has them: one fault per large
-// page instead of one per small one. A hint: without effect where unsupported.
-void PreferLargePages(void* data, std::size_t bytes);
+// Readies the fresh memory [data, data + bytes), which is about to be written from
+// start to end, in as few steps as the system allows: mapped at once rather than
+// by one fault a page, and in large pages where it has them. A hint: without
+// effect where unsupported.
+void PrepareToFill(void* data, std::size_t bytes);
 
 }  // namespace platform

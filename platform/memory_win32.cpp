@@ -3,7 +3,7 @@
 namespace platform {
 
 // Large pages on Windows need a privilege that a user's process does not hold;
-// the memory comes in ordinary pages.
-void PreferLargePages(void*, std::size_t) {}
+// the memory comes page by page as it is written.
+void PrepareToFill(void*, std::size_t) {}
 
 }  // namespace platform
