@@ -1,7 +1,7 @@
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "myfunc/MyFunc.h"

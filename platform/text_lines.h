@@ -45,7 +45,7 @@ class TextLineReader {
   static constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 
   explicit TextLineReader(std::string_view bytes);
-  // Reads the first bytes at once, for the mark. blockSize must be at least 1.
+  // Reads the first bytes at once, for the mark; a blockSize of 0 counts as 1.
   explicit TextLineReader(ByteSource& source, std::size_t blockSize = kBlockSize);
   TextLineReader(const TextLineReader&) = delete;
   TextLineReader& operator=(const TextLineReader&) = delete;
@@ -80,8 +80,9 @@ class TextLineReader {
 
  private:
   void Start();
-  // Keeps the bytes from pos_ on, moved to the buffer's front, and reads more after
-  // them; at the end of the source (or on a failure) sets final_ instead.
+  // Reads a block after the bytes at hand, first moving those from pos_ on to the
+  // buffer's front (or widening it) when no block fits after them; at the end of
+  // the source, or on a failure, sets final_ instead.
   void Refill();
   LineForm NextBytes(std::string_view& ascii, std::u16string& line);
   bool NextUtf16(std::u16string& line);
