@@ -29,10 +29,11 @@ class HostFileWriter {
   explicit HostFileWriter(std::uint32_t seed, int extraGroupsPerMille = 0)
       : rng_(seed), extraGroups_(extraGroupsPerMille) {}
 
-  std::string Build() {
+  // The file of `entities` entities (a polyline may carry the last one a little past).
+  std::string Build(int entities = kEntities) {
     out_ = platform::kUtf8Mark;
     Header();
-    for (int i = 0; i < kEntities;) i += Step();
+    for (int i = 0; i < entities;) i += Step();
     return std::move(out_);
   }
 

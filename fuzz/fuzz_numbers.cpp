@@ -2,6 +2,7 @@
 // inside a longer buffer (as the exchange-file reader calls it), the general entry on
 // a copy, and the careful path alone. The integer reader is held against a plain
 // second reading of the same rules.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -89,5 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int n = myfunc::detail::ParseIntZero(view);
   if (n != myfunc::StrToIntZero(text) || n != ReferenceInt(text)) std::abort();
+
+  // An ASCII text is also read from its bytes, as the reader reads a line's fields.
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    const std::string bytes = std::string(text.begin(), text.end()) + "7e5.";
+    const std::string_view byteView(bytes.data(), text.size());
+    if (!SameBits(myfunc::detail::ParseFloatZero(byteView), fast)) std::abort();
+    if (myfunc::detail::ParseIntZero(byteView) != n) std::abort();
+  }
   return 0;
 }

@@ -3,14 +3,17 @@
 // UTF-8 with its mark; the legacy code page; UTF-16 little or big endian with its
 // mark, the rest taken as code units). Whatever the bytes, the state must come out
 // whole: every count equal to its table, every order entry naming a record, and
-// the dump and both re-emissions of what was read must run through.
+// the dump and both re-emissions of what was read must run through. The same bytes
+// handed over a few at a time, as a file's blocks are, must give the same state.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/access.h"
 #include "platform/unicode.h"
+#include "tests/support/small_blocks.h"
 
 namespace {
 
@@ -94,7 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gaibu::TJGdata g;
   Require(g.ReadTempText(bytes));
   CheckWhole(g);
-  (void)gaibu::DumpJson(g);
+  const std::string dump = gaibu::DumpJson(g);
+  gaibu::TJGdata blocks;
+  test_support::SmallBlocks source(bytes);
+  Require(gaibu::TJGdataAccess::ReadTempSource(blocks, source, 1 + size % 7) ==
+          gaibu::TempFileStatus::Read);
+  Require(gaibu::DumpJson(blocks) == dump);
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   g.S_Init();

@@ -193,7 +193,8 @@ struct TJwwMojisyu {
 enum class TempFileStatus {
   Read,         // the file was loaded and read
   Missing,      // no file of that name (or an empty name): nothing read
-  Unreadable,   // the file exists but could not be loaded: nothing read
+  Unreadable,   // the file exists but could not be read: nothing read, or, when
+                // reading failed part way, the state back at its initial values
   OutOfMemory,  // the file, or what it holds, does not fit in memory: the state is
                 // back at its initial values, as if nothing had been read
 };
@@ -228,10 +229,11 @@ class TJGdata {
   // False when memory ran out part way: the state is then back at its initial
   // values (DataInit) with its tables released, and the caller may go on.
   bool ReadTempText(std::string_view bytes);
-  // Loads the file fn and reads it with ReadTempText. A missing or unreadable file
-  // reads nothing: the state keeps its values and MojiCode becomes false. When the
-  // file or its contents do not fit in memory, the state is set back to its initial
-  // values (OutOfMemory).
+  // Reads the file fn as ReadTempText reads bytes, a block at a time: the file is
+  // never held whole. A missing file, or one that cannot be opened, reads nothing:
+  // the state keeps its values and MojiCode becomes false. When reading fails part
+  // way (Unreadable), or what the file holds does not fit in memory (OutOfMemory),
+  // the state is set back to its initial values.
   TempFileStatus LoadTempFile(const std::u16string& fn);
   // LoadTempFile for a native path, such as a file name a command line gave in
   // bytes that are not UTF-8.

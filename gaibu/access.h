@@ -3,9 +3,11 @@
 // face: programs that use the library see only gaibu/JwwGaibu.h.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "gaibu/JwwGaibu.h"
+#include "platform/text_lines.h"
 
 namespace gaibu {
 
@@ -27,6 +29,13 @@ struct TJGdataAccess {
 
   // One line of an exchange file, as the reader acts on it.
   static void ReadTempLine(TJGdata& g, std::u16string_view s) { g.ReadTempLine(s); }
+
+  // What TJGdata::LoadTempPath does once the file is open: reads the text of
+  // source, blockSize bytes at a time (at least 1), so that tests can put a
+  // block's end anywhere and make a read fail. Read, OutOfMemory, or Unreadable
+  // when the source failed; either failure leaves the initial state.
+  static TempFileStatus ReadTempSource(TJGdata& g, platform::ByteSource& source,
+                                       std::size_t blockSize);
 
   // The text style a new text takes from the pending attributes: code, style number,
   // sizes and colour (from Mojisyu for styles 1..10), font. Shared by the reader

@@ -1,17 +1,20 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/byte_words.h"
 #include "gaibu/reader_fields.h"
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
 #include "myfunc/int_text.h"
-#include "platform/files.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 
@@ -23,9 +26,11 @@ template <class Unit>
 void LineFields::SplitUnits(const Unit* p, const Unit* end) {
   const auto size = static_cast<std::size_t>(end - p);
   if (text_.size() < size) text_.resize(size);
+  bytes_ = nullptr;
   char16_t* text = text_.data();
   std::size_t len = 0;
   int cur = 0;
+  begin_[0] = 0;
   while (p < end) {
     char16_t c = static_cast<std::make_unsigned_t<Unit>>(*p++);
     if (c > u' ' && c != u'"' && c != u'=') {
@@ -35,19 +40,105 @@ void LineFields::SplitUnits(const Unit* p, const Unit* end) {
       break;
     } else if (c == u'"') {
       break;
-    } else if ((c == u' ' || c == u'\t') && cur < kMaxFields && len > start_[cur]) {
-      start_[++cur] = len;
+    } else if ((c == u' ' || c == u'\t') && len > begin_[cur]) {
+      end_[cur] = len;
+      // The 400th field ends at its separator; what follows is never seen.
+      if (cur + 1 == kMaxFields) {
+        n_ = kMaxFields;
+        return;
+      }
+      begin_[++cur] = len;
     }
   }
-  // After quote mode: blanks kept, control characters dropped. Past the 400th field
-  // the characters still land in text_, beyond the last field's end, and are unseen.
+  // After quote mode: blanks kept, control characters dropped.
   for (; p < end; ++p) {
     char16_t c = static_cast<std::make_unsigned_t<Unit>>(*p);
     text[len] = c;
     len += c >= u' ';
   }
-  if (cur < kMaxFields) start_[cur + 1] = len;
-  n_ = std::min(cur + 1, kMaxFields);
+  end_[cur] = len;
+  n_ = cur + 1;
+}
+
+namespace {
+
+// Bytes above the blank other than '"' and '=': the characters of a field.
+std::uint64_t FieldBytes(std::uint64_t w) {
+  using namespace words;
+  return Visible(w) & ~(Equal(w, '"') | Equal(w, '='));
+}
+
+}  // namespace
+
+// A host's line of numbers is fields and blanks alone: its fields begin and end
+// where the class of a byte changes, found a word at a time. Each end closes a
+// field and opens the next, so N is one more than the ends; a line ending in a
+// field closes it at its end. Any other byte ('"', '=', a control character), or
+// more than 400 fields, sends the line to the byte-by-byte split.
+bool LineFields::SplitInPlace(std::string_view ascii) {
+  using namespace words;
+  const char* const s = ascii.data();
+  const std::size_t size = ascii.size();
+  std::size_t starts = 0, ends = 0;
+  std::uint64_t carry = 0;  // the last byte of the previous word belongs to a field
+  for (std::size_t i = 0; i < size; i += 8) {
+    const std::size_t n = std::min<std::size_t>(8, size - i);
+    const std::uint64_t w = LoadPadded(s, i, size);
+    const std::uint64_t field = FieldBytes(w);
+    if ((field | Equal(w, ' ') | Equal(w, '\t')) != kHigh) return SplitInPlaceSlowly(ascii);
+    const std::uint64_t before = (field << 8) | carry;
+    const std::uint64_t inLine = n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    std::uint64_t first = field & ~before & inLine;
+    std::uint64_t past = ~field & kHigh & before & inLine;
+    if (starts + 8 > kMaxFields && starts + static_cast<std::size_t>(CountFlags(first)) > kMaxFields)
+      return SplitInPlaceSlowly(ascii);
+    for (; first != 0; first &= first - 1) begin_[starts++] = i + std::countr_zero(first) / 8;
+    for (; past != 0; past &= past - 1) end_[ends++] = i + std::countr_zero(past) / 8;
+    carry = (field >> (8 * (n - 1))) & 0x80;
+  }
+  if (ends == kMaxFields) {
+    n_ = kMaxFields;
+    return true;
+  }
+  if (carry == 0) begin_[ends] = size;  // the empty field after the last blank
+  end_[ends] = size;
+  n_ = static_cast<int>(ends) + 1;
+  return true;
+}
+
+bool LineFields::SplitInPlaceSlowly(std::string_view ascii) {
+  const char* const s = ascii.data();
+  const std::size_t size = ascii.size();
+  auto visible = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '"' && c != '='; };
+  std::size_t i = 0;
+  int cur = 0;
+  for (;;) {
+    while (i < size && (s[i] == ' ' || s[i] == '\t')) ++i;
+    begin_[cur] = i;
+    while (i < size && visible(s[i])) ++i;
+    end_[cur] = i;
+    if (i == size) break;
+    if (s[i] == '"' || s[i] == '=') {
+      // Quote mode ends: the rest of the line joins this field, the '"' dropped.
+      if (s[i] == '"') {
+        if (i > begin_[cur]) return false;
+        begin_[cur] = i + 1;
+      }
+      for (std::size_t j = i + 1; j < size; ++j) {
+        if (static_cast<unsigned char>(s[j]) < ' ') return false;
+      }
+      end_[cur] = size;
+      break;
+    }
+    if (s[i] != ' ' && s[i] != '\t') return false;  // a control character within
+    if (cur + 1 == kMaxFields) {
+      n_ = kMaxFields;
+      return true;
+    }
+    ++cur;
+  }
+  n_ = cur + 1;
+  return true;
 }
 
 void LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
@@ -60,17 +151,34 @@ void LineFields::Take(std::u16string& line) {
 }
 
 void LineFields::Split(std::string_view ascii) {
+  if (SplitInPlace(ascii)) {
+    bytes_ = ascii.data();
+    if (text_.size() < ascii.size()) text_.resize(ascii.size());
+    return;
+  }
   SplitUnits(ascii.data(), ascii.data() + ascii.size());
 }
 
+// A field of bytes is widened where it will stand in text_; asking twice writes
+// the same characters again, so views handed out before stay as they were.
 std::u16string_view LineFields::Field(int k) const {
   if (k < 0 || k >= n_) return {};
-  return std::u16string_view(text_).substr(start_[k], start_[k + 1] - start_[k]);
+  const std::size_t b = begin_[k], e = end_[k];
+  if (bytes_ != nullptr) {
+    for (std::size_t i = b; i < e; ++i) text_[i] = static_cast<unsigned char>(bytes_[i]);
+  }
+  return std::u16string_view(text_.data() + b, e - b);
 }
 
-double LineFields::F(int k) const { return myfunc::detail::ParseFloatZero(Field(k)); }
+double LineFields::F(int k) const {
+  if (bytes_ == nullptr || k < 0 || k >= n_) return myfunc::detail::ParseFloatZero(Field(k));
+  return myfunc::detail::ParseFloatZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
+}
 
-int LineFields::I(int k) const { return myfunc::detail::ParseIntZero(Field(k)); }
+int LineFields::I(int k) const {
+  if (bytes_ == nullptr || k < 0 || k >= n_) return myfunc::detail::ParseIntZero(Field(k));
+  return myfunc::detail::ParseIntZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
+}
 
 struct TJGdataAccess::HeaderRows {
   using Fields = LineFields;
@@ -335,15 +443,11 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
 
 namespace {
 
-// A line costs its bytes in the file plus two bytes a character while it is split
-// (a decoded line is split in its own buffer), so a huge line may exhaust memory.
-void ReadLines(TJGdata& g, std::string_view bytes) {
-  platform::TextLineReader lines(bytes);
+// A line costs its bytes plus, where it is not ASCII, two bytes a character while
+// it is split (a decoded line is split in its own buffer), so a huge line may
+// exhaust memory.
+void ReadLines(TJGdata& g, platform::TextLineReader& lines) {
   g.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
-  if (lines.Encoding() == platform::TextEncoding::Utf8 ||
-      lines.Encoding() == platform::TextEncoding::Legacy) {
-    ReserveForFile(g, bytes);
-  }
   auto fields = std::make_unique<LineFields>();
   std::string_view ascii;
   std::u16string line;
@@ -358,6 +462,17 @@ void ReadLines(TJGdata& g, std::string_view bytes) {
   }
 }
 
+// The tables are sized by a first pass over the lines of a UTF-8 or legacy text, so
+// that each is allocated once, at the size it ends with. False when that pass used
+// up lines that only a new reader from the text's start can give again.
+bool SizeTables(TJGdata& g, platform::TextLineReader& lines) {
+  if (lines.Encoding() == platform::TextEncoding::Utf16LE ||
+      lines.Encoding() == platform::TextEncoding::Utf16BE)
+    return true;
+  ReserveForText(g, lines);
+  return lines.Restart();
+}
+
 // Half a file read would hand the host's entities on incomplete and the run a
 // mixture of header values; the initial values are a state the program knows.
 void ForgetEverything(TJGdata& g) {
@@ -369,7 +484,9 @@ void ForgetEverything(TJGdata& g) {
 
 bool TJGdata::ReadTempText(std::string_view bytes) {
   try {
-    ReadLines(*this, bytes);
+    platform::TextLineReader lines(bytes);
+    SizeTables(*this, lines);  // the bytes are all at hand: it restarts
+    ReadLines(*this, lines);
     return true;
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {  // a table or line larger than it can be
@@ -397,19 +514,45 @@ TempFileStatus TJGdata::LoadTempFile(const std::u16string& fn) {
 
 TempFileStatus TJGdata::LoadTempPath(const std::filesystem::path& fn) {
   MojiCode = false;
-  std::string bytes;
-  switch (platform::ReadFileAt(fn, bytes)) {
+  platform::FileBytes file;
+  switch (file.Open(fn)) {
     case platform::FileReadResult::Read:
       break;
     case platform::FileReadResult::Missing:
       return TempFileStatus::Missing;
     case platform::FileReadResult::Unreadable:
-      return TempFileStatus::Unreadable;
     case platform::FileReadResult::OutOfMemory:
-      ForgetEverything(*this);
-      return TempFileStatus::OutOfMemory;
+      return TempFileStatus::Unreadable;
   }
-  return ReadTempText(bytes) ? TempFileStatus::Read : TempFileStatus::OutOfMemory;
+  return TJGdataAccess::ReadTempSource(*this, file, platform::TextLineReader::kBlockSize);
+}
+
+// A text larger than its first block is read twice, once to size the tables and
+// once to fill them; the bytes are never held whole.
+TempFileStatus TJGdataAccess::ReadTempSource(TJGdata& g, platform::ByteSource& source,
+                                             std::size_t blockSize) {
+  bool failed = false;
+  try {
+    std::optional<platform::TextLineReader> lines(std::in_place, source, blockSize);
+    if (!lines->Failed() && !SizeTables(g, *lines) && !lines->Failed()) {
+      if (source.Rewind()) {
+        lines.emplace(source, blockSize);
+      } else {
+        failed = true;
+      }
+    }
+    if (!failed && !lines->Failed()) ReadLines(g, *lines);
+    failed = failed || lines->Failed();
+  } catch (const std::bad_alloc&) {
+    ForgetEverything(g);
+    return TempFileStatus::OutOfMemory;
+  } catch (const std::length_error&) {
+    ForgetEverything(g);
+    return TempFileStatus::OutOfMemory;
+  }
+  if (!failed) return TempFileStatus::Read;
+  ForgetEverything(g);
+  return TempFileStatus::Unreadable;
 }
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {

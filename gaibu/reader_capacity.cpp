@@ -2,15 +2,16 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/byte_words.h"
 #include "gaibu/reader_fields.h"
-#include "platform/unicode.h"
+#include "platform/memory.h"
+#include "platform/text_lines.h"
 
 namespace gaibu {
 
@@ -26,32 +27,6 @@ struct KindCounts {
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Eight bytes at a time, as 0x80 flags in the bytes of a word: exact for every
-// byte (no carry crosses from one byte into the next).
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-
-// The n (at most 8) bytes at p, the first in the lowest bits; missing bytes are 0.
-std::uint64_t Load(const char* p, std::size_t n) {
-  std::uint64_t w = 0;
-  if (std::endian::native == std::endian::little && n == 8) {
-    std::memcpy(&w, p, 8);
-    return w;
-  }
-  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  return w;
-}
-std::uint64_t Equal(std::uint64_t w, unsigned char c) {
-  std::uint64_t x = w ^ (kOnes * c);
-  return ~(((x & kLow7) + kLow7) | x) & kHigh;
-}
-// Bytes above the blank: ASCII characters, and every byte of a multi-byte one.
-std::uint64_t Visible(std::uint64_t w) {
-  return (((w & kLow7) + kOnes * (0x80 - 0x21)) | w) & kHigh;
-}
-int CountFlags(std::uint64_t flags) { return static_cast<int>(((flags >> 7) * kOnes) >> 56); }
 
 // The first CR or LF at or after pos, or the end of the bytes.
 std::size_t BreakAt(std::string_view bytes, std::size_t pos) {
@@ -79,11 +54,12 @@ struct LineScan {
 // characters other than CR and LF, which the reader drops, count as blanks here;
 // a host writes none. Word by word, as blanks and digits alternate at random.
 LineScan ScanLine(std::string_view bytes, std::size_t pos) {
+  using namespace words;
   int done = 0;
   std::uint64_t carry = 0;  // the last byte of the previous word was visible
   for (;;) {
     const std::size_t n = std::min<std::size_t>(8, bytes.size() - pos);
-    const std::uint64_t w = Load(bytes.data() + pos, n);
+    const std::uint64_t w = LoadPadded(bytes.data(), pos, bytes.size());
     const std::uint64_t lineBreak = Equal(w, '\n') | Equal(w, '\r');
     const std::uint64_t stop = Equal(w, '"') | Equal(w, '=');
     const std::uint64_t end = lineBreak | stop;
@@ -164,10 +140,14 @@ class EntityCounter {
   bool dimPending_ = false;
 };
 
-// Room for more records on top of those a table already holds.
+// Room for more records on top of those a table already holds. The count is
+// exact for what a host writes, so the room is all filled soon: it is readied
+// whole at once.
 template <class T>
 void Reserve(std::vector<T>& table, std::size_t more) {
-  if (more > 0) table.reserve(table.size() + more);
+  if (more == 0) return;
+  table.reserve(table.size() + more);
+  platform::PrepareToFill(table.data() + table.size(), more * sizeof(T));
 }
 
 }  // namespace
@@ -175,29 +155,33 @@ void Reserve(std::vector<T>& table, std::size_t more) {
 // Reserved room is committed memory on some systems, so it follows what the file
 // will really store, never what a key alone might become. When even that does not
 // fit, the tables simply grow as they go.
-void ReserveForFile(TJGdata& g, std::string_view bytes) try {
+void ReserveForText(TJGdata& g, platform::TextLineReader& lines) {
   EntityCounter counter;
-  std::size_t pos = bytes.starts_with(platform::kUtf8Mark) ? platform::kUtf8Mark.size() : 0;
-  while (pos < bytes.size()) pos = counter.Count(bytes, pos) + 1;
-  const KindCounts& n = counter.Counts();
-  Reserve(g.EntNo, n.Entities());
-  Reserve(g.EntLine, n.line);
-  Reserve(g.EntCirc, n.circle);
-  Reserve(g.EntArc, n.arc);
-  Reserve(g.EntText, n.text);
-  Reserve(g.EntDim, n.dim);
-  Reserve(g.EntPnt, n.point);
-  Reserve(g.EntMark, n.mark);
-  Reserve(g.EntBlk, n.block);
-  Reserve(g.EntSld2, n.sld2);
-  Reserve(g.EntSld3, n.sld3);
-  Reserve(g.EntSld4, n.sld4);
-  Reserve(g.EntSldC, n.sldC);
-  Reserve(g.EntSldE, n.sldE);
-  Reserve(g.EntSldO, n.sldO);
-  Reserve(g.EntSldG, n.sldG);
-} catch (const std::bad_alloc&) {
-} catch (const std::length_error&) {
+  for (std::string_view run; !(run = lines.NextLines()).empty();) {
+    std::size_t pos = 0;
+    while (pos < run.size()) pos = counter.Count(run, pos) + 1;
+  }
+  try {
+    const KindCounts& n = counter.Counts();
+    Reserve(g.EntNo, n.Entities());
+    Reserve(g.EntLine, n.line);
+    Reserve(g.EntCirc, n.circle);
+    Reserve(g.EntArc, n.arc);
+    Reserve(g.EntText, n.text);
+    Reserve(g.EntDim, n.dim);
+    Reserve(g.EntPnt, n.point);
+    Reserve(g.EntMark, n.mark);
+    Reserve(g.EntBlk, n.block);
+    Reserve(g.EntSld2, n.sld2);
+    Reserve(g.EntSld3, n.sld3);
+    Reserve(g.EntSld4, n.sld4);
+    Reserve(g.EntSldC, n.sldC);
+    Reserve(g.EntSldE, n.sldE);
+    Reserve(g.EntSldO, n.sldO);
+    Reserve(g.EntSldG, n.sldG);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
 }
 
 }  // namespace gaibu

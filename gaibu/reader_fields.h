@@ -9,6 +9,7 @@
 
 #include "gaibu/access.h"
 #include "gaibu/JwwGaibu.h"
+#include "platform/text_lines.h"
 
 namespace gaibu {
 
@@ -21,7 +22,9 @@ class LineFields {
   // control characters are dropped. Fields past the 400th are dropped, and N is
   // then 400. The buffer keeps its capacity for the next line.
   void Split(std::u16string_view s);
-  // The same for a line of ASCII bytes, each one character: no UTF-16 copy needed.
+  // The same for a line of ASCII bytes, each one character. Where no character of
+  // a field is dropped, as in every line a host writes, the fields are read from
+  // the bytes where they stand: ascii must then outlive their use.
   void Split(std::string_view ascii);
   // The same, splitting line in its own buffer rather than in a copy: the fields
   // keep that buffer and line receives their old one.
@@ -34,18 +37,30 @@ class LineFields {
   // Field k read as a real or an integer; 0 when it is no number or missing.
   double F(int k) const;
   int I(int k) const;
+  // The first character of field 0; 0 when it is empty.
+  char16_t First() const {
+    if (n_ == 0 || end_[0] == begin_[0]) return 0;
+    return bytes_ != nullptr ? static_cast<unsigned char>(bytes_[begin_[0]]) : text_[begin_[0]];
+  }
   // A line of blanks, a lone '"' or an empty line: nothing to act on.
-  bool Empty() const { return n_ == 1 && start_[1] == 0; }
+  bool Empty() const { return n_ == 1 && end_[0] == begin_[0]; }
 
  private:
   template <class Unit>
   void SplitUnits(const Unit* p, const Unit* end);
+  // Split(ascii) with each field a run of the line's own bytes; false, with the
+  // fields undefined, when a field would need a character dropped from within.
+  bool SplitInPlace(std::string_view ascii);
+  // The same a byte at a time, for lines with quotes, '=' or control characters.
+  bool SplitInPlaceSlowly(std::string_view ascii);
 
-  // The kept characters of all fields one after another: field k is
-  // text_[start_[k], start_[k + 1]). Fields only ever grow at the end, so no field
-  // needs a buffer of its own.
-  std::u16string text_;
-  std::array<std::size_t, kMaxFields + 1> start_{};
+  // Field k is [begin_[k], end_[k]) of the line's bytes (bytes_ set) or of text_.
+  // A field read from bytes is widened into text_ at the same place when its text
+  // is asked for, so text_ is as long as the line in either case.
+  const char* bytes_ = nullptr;
+  mutable std::u16string text_;
+  std::array<std::size_t, kMaxFields> begin_{};
+  std::array<std::size_t, kMaxFields> end_{};
   int n_ = 0;
 };
 
@@ -55,12 +70,13 @@ struct TJGdataAccess::EntityRows {
   struct Rows;  // the rows themselves, beside the code of each record
 };
 
-// Reserves room in the entity tables for the records the file's bytes (UTF-8 or
-// the legacy code page) will add, judged by each line's key and number of fields:
-// at most one record per line, and none for a line too short to be stored. Only
-// an estimate: the tables still grow past it. Spares the copies and the doubled
-// peak of growing a table of a million records step by step.
-void ReserveForFile(TJGdata& g, std::string_view bytes);
+// Reserves room in the entity tables for the records the rest of the text (UTF-8
+// or the legacy code page) will add, judged by each line's key and number of
+// fields: at most one record per line, and none for a line too short to be
+// stored. Only an estimate: the tables still grow past it. Spares the copies and
+// the doubled peak of growing a table of a million records step by step. Reads
+// lines to their end.
+void ReserveForText(TJGdata& g, platform::TextLineReader& lines);
 
 enum class KeyTest { Exact, Prefix, Any };
 
@@ -93,9 +109,8 @@ struct RowIndex {
       }
     }
   }
-  static constexpr int Bucket(std::u16string_view key) {
-    return !key.empty() && key[0] < kOther ? key[0] : kOther;
-  }
+  // The bucket of a key by its first character, 0 for an empty key.
+  static constexpr int Bucket(char16_t first) { return first != 0 && first < kOther ? first : kOther; }
 
   std::array<std::array<std::size_t, K>, kOther + 1> rows_{};
   std::array<std::size_t, kOther + 1> count_{};
@@ -106,12 +121,17 @@ struct RowIndex {
 template <class Fields, std::size_t K>
 bool ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index, TJGdata& g,
                    const Fields& f) {
-  std::u16string_view key = f.Field(0);
+  std::u16string_view key;  // field 0, asked for only when a keyed row is tried
+  bool keyRead = false;
   int n = f.Count();
-  int bucket = RowIndex<K>::Bucket(key);
+  int bucket = RowIndex<K>::Bucket(f.First());
   for (std::size_t i = 0; i < index.count_[bucket]; ++i) {
     const auto& row = rows[index.rows_[bucket][i]];
     if (n < row.minN || n > row.maxN) continue;
+    if (row.test != KeyTest::Any && !keyRead) {
+      key = f.Field(0);
+      keyRead = true;
+    }
     bool hit = row.test == KeyTest::Any ||
                (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
     if (hit) {

@@ -8,6 +8,8 @@ namespace myfunc::detail {
 
 // The same rules as StrToFloatZero and bit for bit the same result.
 double ParseFloatZero(std::u16string_view s);
+// The same for text of ASCII bytes, each byte one character.
+double ParseFloatZero(std::string_view ascii);
 
 // The same number read only by the careful path that ParseFloatZero keeps for texts
 // of more than 19 digits; the two must agree on every text (tests and fuzzing).

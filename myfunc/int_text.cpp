@@ -8,28 +8,26 @@ namespace myfunc {
 
 namespace {
 
-int HexValue(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+template <class Char>
+int HexValue(Char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 
-}  // namespace
-
-std::u16string BoolToStr01(bool b) { return b ? u"1" : u"0"; }
-
-int detail::ParseIntZero(std::u16string_view s) {
+template <class Char>
+int ParseInt(std::basic_string_view<Char> s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
-  while (i < n && s[i] == u' ') ++i;
+  while (i < n && s[i] == ' ') ++i;
   bool negative = false;
-  if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   bool hex = false;
-  if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
+  if (i < n && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
     hex = true;
     ++i;
-  } else if (i + 1 < n && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+  } else if (i + 1 < n && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
     hex = true;
     i += 2;
   }
@@ -39,7 +37,7 @@ int detail::ParseIntZero(std::u16string_view s) {
   std::uint64_t value = 0;
   const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
   for (; i < n; ++i) {
-    const int digit = hex ? HexValue(s[i]) : (s[i] >= u'0' && s[i] <= u'9' ? s[i] - u'0' : -1);
+    const int digit = hex ? HexValue(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
     if (digit < 0) return 0;
     value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
     if (value > limit) return 0;
@@ -49,6 +47,14 @@ int detail::ParseIntZero(std::u16string_view s) {
   if (negative) bits = 0u - bits;
   return static_cast<int>(bits);
 }
+
+}  // namespace
+
+std::u16string BoolToStr01(bool b) { return b ? u"1" : u"0"; }
+
+int detail::ParseIntZero(std::u16string_view s) { return ParseInt(s); }
+
+int detail::ParseIntZero(std::string_view ascii) { return ParseInt(ascii); }
 
 int StrToIntZero(const std::u16string& s) { return detail::ParseIntZero(s); }
 

@@ -8,5 +8,7 @@ namespace myfunc::detail {
 
 // The same rules and the same result as StrToIntZero.
 int ParseIntZero(std::u16string_view s);
+// The same for text of ASCII bytes, each byte one character.
+int ParseIntZero(std::string_view ascii);
 
 }  // namespace myfunc::detail

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "platform/text_lines.h"
 
 namespace platform {
 
@@ -46,6 +49,20 @@ enum class FileReadResult {
 // Reads the whole regular file at path into bytes; unless Read, bytes is left empty
 // with its memory released.
 FileReadResult ReadFileAt(const std::filesystem::path& path, std::string& bytes);
+
+// A regular file read from its start a block at a time, for a reader that never
+// holds it whole.
+class FileBytes : public ByteSource {
+ public:
+  // Opens the regular file at path (links followed): Read, or Missing or
+  // Unreadable as ReadFileAt says.
+  FileReadResult Open(const std::filesystem::path& path);
+  bool Read(char* buffer, std::size_t size, std::size_t& got) override;
+  bool Rewind() override;
+
+ private:
+  std::ifstream in_;
+};
 
 // WriteFileAtomic on a native path.
 bool WriteFileAtomicAt(const std::filesystem::path& path, std::string_view bytes);

@@ -149,6 +149,32 @@ FileReadResult ReadFileAt(const fs::path& path, std::string& bytes) {
   return result;
 }
 
+FileReadResult FileBytes::Open(const fs::path& path) {
+  try {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return FileReadResult::Missing;
+    in_.open(path, std::ios::binary);
+  } catch (const std::exception&) {  // out of memory building the path
+    return FileReadResult::Unreadable;
+  }
+  return in_ ? FileReadResult::Read : FileReadResult::Unreadable;
+}
+
+bool FileBytes::Rewind() {
+  in_.clear();
+  return static_cast<bool>(in_.seekg(0));
+}
+
+// A request larger than the stream's own buffer goes straight into buffer: the
+// bytes are copied once, from the system into the caller's block.
+bool FileBytes::Read(char* buffer, std::size_t size, std::size_t& got) {
+  got = 0;
+  if (!in_.is_open() || in_.bad()) return false;
+  in_.read(buffer, static_cast<std::streamsize>(size));
+  got = static_cast<std::size_t>(in_.gcount());
+  return !in_.bad();
+}
+
 bool WriteFileAtomicAt(const fs::path& target, std::string_view bytes) {
   bool inPlaceFailed = false;
   try {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
@@ -123,6 +126,42 @@ TEST(NumberViews, ReadOnlyTheirOwnCharacters) {
       EXPECT_EQ(std::signbit(careful), std::signbit(f)) << text << '|' << after;
       EXPECT_EQ(careful, f) << text << '|' << after;
       EXPECT_EQ(myfunc::detail::ParseIntZero(view), myfunc::StrToIntZero(own)) << text << '|' << after;
+    }
+  }
+}
+
+// Fields of an ASCII line are read from its bytes, eight digits at a time where the
+// text is plain digits with a point: every text, plain or not, and every length
+// around eight digits on either side of the point, reads as its UTF-16 form does.
+TEST(NumberViews, AsciiBytesReadAsTheirCharacters) {
+  std::vector<std::string> texts = {"",        "-",        ".",        "-.",      "5.",
+                                    ".5",      "-0",       "-0.0",     "007",     "1.5e3",
+                                    "+1",      " 1",       "1 ",       "--1",     "1..2",
+                                    "1.2.3",   "9e",       "0x1F",     "$1F",     "-12345.6789",
+                                    "12345678.87654321",   "123456789.1",         "1.123456789",
+                                    "99999999.99999999",   "18446744073709551615", "0.30000000000000004"};
+  std::mt19937 rng(482);
+  for (int whole = 0; whole <= 10; ++whole) {
+    for (int fraction = -1; fraction <= 10; ++fraction) {
+      for (int sign = 0; sign < 2; ++sign) {
+        std::string t = sign ? "-" : "";
+        for (int i = 0; i < whole; ++i) t += static_cast<char>('0' + rng() % 10);
+        if (fraction >= 0) t += '.';
+        for (int i = 0; i < fraction; ++i) t += static_cast<char>('0' + rng() % 10);
+        texts.push_back(t);
+        if (!t.empty()) texts.push_back(t.substr(0, t.size() - 1) + "/:x"[rng() % 3]);
+      }
+    }
+  }
+  for (const std::string& text : texts) {
+    for (const char* after : {"", "9", ".5", " 1"}) {
+      const std::string buffer = text + after;
+      const std::string_view view(buffer.data(), text.size());
+      const double bytes = myfunc::detail::ParseFloatZero(view);
+      const double units = StrToFloatZero(U(text));
+      EXPECT_EQ(std::signbit(bytes), std::signbit(units)) << text << '|' << after;
+      EXPECT_EQ(bytes, units) << text << '|' << after;
+      EXPECT_EQ(myfunc::detail::ParseIntZero(view), myfunc::StrToIntZero(U(text))) << text;
     }
   }
 }

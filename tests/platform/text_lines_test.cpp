@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/small_blocks.h"
+
 namespace {
 
 using platform::TextEncoding;
@@ -129,6 +131,88 @@ TEST(TextLineReader, BreaksAndOddBytesAtEveryOffset) {
       EXPECT_EQ(AllLines("\xEF\xBB\xBF" + bytes), expected);
     }
   }
+}
+
+// Read in blocks of a few bytes, a text gives the lines it gives whole, in the same
+// forms, wherever a block ends: within a CR LF, a UTF-8 or code page 932 character,
+// a UTF-16 unit or surrogate pair, a line longer than a block; with the last block
+// empty or not; with or without a break after the last line.
+TEST(TextLineReader, BlocksGiveTheLinesOfTheWholeText) {
+  using namespace std::string_literals;
+  using Form = TextLineReader::LineForm;
+  const std::string texts[] = {
+      "ab\r\ncd\r\n",
+      "ab\rcd\r\r\nef\n\rgh",
+      "\xEF\xBB\xBF" "a\xE6\x97\xA5" "b\r\n\xF0\x9F\x90\x80\r\nlong line of many bytes\r\n",
+      "\x93\xFA\x96\x7B x\r\nab",
+      "\xFF\xFE" "a\0\r\0\n\0\x3D\xD8\0\xDC\r\0b\0"s,
+      "\xFE\xFF\0a\0\r\0\n\xD8\x3D\xDC\0\0\r\0b\0"s,
+      "\xFF\xFE" "a\0b"s,
+      "\xEF\xBB",
+  };
+  for (const std::string& text : texts) {
+    std::vector<Form> wholeForms;
+    std::vector<std::u16string> wholeLines;
+    TextLineReader whole(text);
+    std::string_view ascii;
+    std::u16string line;
+    for (Form f; (f = whole.NextLine(ascii, line)) != Form::End;) {
+      wholeForms.push_back(f);
+      wholeLines.push_back(f == Form::Ascii ? std::u16string(ascii.begin(), ascii.end()) : line);
+    }
+    for (std::size_t block = 1; block <= text.size() + 1; ++block) {
+      SCOPED_TRACE(testing::PrintToString(text) + " in blocks of " + std::to_string(block));
+      test_support::SmallBlocks source(text);
+      TextLineReader reader(source, block);
+      EXPECT_EQ(reader.Encoding(), whole.Encoding());
+      std::vector<Form> forms;
+      std::vector<std::u16string> lines;
+      for (Form f; (f = reader.NextLine(ascii, line)) != Form::End;) {
+        forms.push_back(f);
+        lines.push_back(f == Form::Ascii ? std::u16string(ascii.begin(), ascii.end()) : line);
+      }
+      EXPECT_EQ(forms, wholeForms);
+      EXPECT_EQ(lines, wholeLines);
+      EXPECT_FALSE(reader.Failed());
+    }
+  }
+}
+
+// The runs of whole lines hold every byte after the mark once, each run ending
+// with a break unless it is the last; a text that one read took whole restarts.
+TEST(TextLineReader, RunsOfLinesCoverTheText) {
+  const std::string text = "\xEF\xBB\xBFhk 1\r\n0 0 1 1\r\rci 0 0 5\nlast";
+  for (std::size_t block = 1; block <= text.size() + 1; ++block) {
+    SCOPED_TRACE(block);
+    test_support::SmallBlocks source(text);
+    TextLineReader reader(source, block);
+    std::string seen;
+    for (std::string_view run; !(run = reader.NextLines()).empty();) {
+      if (seen.size() + run.size() < text.size() - 3) {
+        EXPECT_TRUE(run.back() == '\r' || run.back() == '\n');
+      }
+      seen += run;
+    }
+    EXPECT_EQ(seen, text.substr(3));
+    EXPECT_EQ(reader.Restart(), block >= text.size());
+  }
+  TextLineReader inMemory(text);
+  while (!inMemory.NextLines().empty()) {
+  }
+  ASSERT_TRUE(inMemory.Restart());
+  std::u16string line;
+  ASSERT_TRUE(inMemory.Next(line));
+  EXPECT_EQ(line, u"hk 1");
+}
+
+TEST(TextLineReader, FailedReadEndsTheLines) {
+  test_support::SmallBlocks source("ab\r\ncd\r\nef\r\n", 6);
+  TextLineReader reader(source, 4);
+  std::u16string line;
+  std::vector<std::u16string> lines;
+  while (reader.Next(line)) lines.push_back(line);
+  EXPECT_TRUE(reader.Failed());
+  EXPECT_EQ(lines, std::vector<std::u16string>{u"ab"});
 }
 
 }  // namespace
