@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "gaibu/JwwGaibu.h"
 #include "support/child_process_posix.h"
 
@@ -25,7 +27,10 @@ using test_support::kMiB;
 // process never holds it; removed afterwards.
 class BigFile {
  public:
-  explicit BigFile(const std::string& name) : path_(fs::path(testing::TempDir()) / name) {
+  // The process number keeps two suites that run at once (a Release and a
+  // sanitizer build, say) out of each other's files.
+  explicit BigFile(const std::string& name)
+      : path_(fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "_" + name)) {
     out_.open(path_, std::ios::binary);
   }
   ~BigFile() {
