@@ -2,7 +2,8 @@
 // between them (about 48 MB, UTF-8 with a mark, CR LF), against a baseline that
 // only cuts the same bytes into lines and fields and converts every numeric field
 // with std::from_chars. Goals: time within 2.5 times the baseline's; peak resident
-// memory while reading below 3 times the file's size.
+// memory while reading below 3 times the file's size; with a listener attached (no
+// line of this file is ignored) within 1.02 times the time without one.
 //
 // The memory figure comes from a child process that does nothing but read the file
 // (getrusage ru_maxrss, the whole process included); it is reported as counters.
@@ -96,6 +97,34 @@ void BM_OpenTempFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * fs::file_size(BenchFile()));
 }
 BENCHMARK(BM_OpenTempFile)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A listener as gaibu-tool check attaches one: told of every line, it counts them.
+class CountingListener : public gaibu::ReadListener {
+ public:
+  void LineRead(long long, std::u16string_view key) override { read += key.empty() ? 1 : 2; }
+  void LineIgnored(const gaibu::IgnoredLine&) override { ++ignored; }
+  long long read = 0, ignored = 0;
+};
+
+// OpenTempFile as above, with the listener attached.
+void BM_OpenTempFileListened(benchmark::State& state) {
+  std::u16string path = BenchFile16();
+  CountingListener listener;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto g = std::make_unique<gaibu::TJGdata>();
+    g->SetReadListener(&listener);
+    state.ResumeTiming();
+    g->OpenTempFile(path);
+    benchmark::DoNotOptimize(g->EntN);
+    state.PauseTiming();
+    g.reset();
+    state.ResumeTiming();
+  }
+  if (listener.ignored != 0) state.SkipWithError("a line of the file was ignored");
+  state.SetBytesProcessed(state.iterations() * fs::file_size(BenchFile()));
+}
+BENCHMARK(BM_OpenTempFileListened)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The whole life of the state around the read, for comparison.
 void BM_CreateReadDestroy(benchmark::State& state) {

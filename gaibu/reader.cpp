@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/reader_fields.h"
@@ -280,9 +281,49 @@ struct TJGdataAccess::HeaderRows {
     f.Take(s);
     Apply(g, f);
   }
-  static void Apply(TJGdata& g, const Fields& f) {
+  // The row that took the line, nullptr when none did or the line holds nothing.
+  static const ReadRow<Fields>* Apply(TJGdata& g, const Fields& f) {
+    if (f.Empty()) return nullptr;
+    const ReadRow<Fields>* row = ApplyFirstRow(kRows, kIndex, g, f);
+    return row != nullptr ? row : EntityRows::Apply(g, f);
+  }
+
+  // A line read for a listener: the same rows, then what became of it. A decoded
+  // line is split in a copy, so that one ignored can be shown as it stood.
+  template <class Text>
+  static void ReadListened(TJGdata& g, Text s, Fields& f, ReadListener& listener,
+                           long long number) {
+    if (s.empty()) return;
+    f.Split(s);
     if (f.Empty()) return;
-    if (!ApplyFirstRow(kRows, kIndex, g, f)) EntityRows::Apply(g, f);
+    if (const ReadRow<Fields>* row = Apply(g, f)) return listener.LineRead(number, row->key);
+    const std::u16string text(s.begin(), s.end());
+    TellIgnored(f, text, number, listener);
+  }
+
+  // Why no row took the line: the forms its key has, or, when no key matches, the
+  // form of a line.
+  static void TellIgnored(const Fields& f, std::u16string_view text, long long number,
+                          ReadListener& listener) {
+    IgnoredLine line;
+    line.number = number;
+    line.text = text;
+    line.key = f.Field(0);
+    line.fields = f.Count();
+    line.emptyLastField = line.fields > 1 && f.Field(line.fields - 1).empty();
+    std::vector<FieldCountRange> forms;
+    AppendForms(kRows, line.key, false, forms);
+    EntityRows::AppendForms(line.key, false, forms);
+    if (forms.empty()) {
+      line.reason = IgnoredBecause::UnknownKey;
+      EntityRows::AppendForms(line.key, true, forms);
+    } else {
+      bool fewer = std::all_of(forms.begin(), forms.end(),
+                               [&](const FieldCountRange& r) { return line.fields < r.min; });
+      line.reason = fewer ? IgnoredBecause::TooFewFields : IgnoredBecause::FieldCount;
+    }
+    line.forms = forms;
+    listener.LineIgnored(line);
   }
 
   using Row = ReadRow<Fields>;
@@ -337,7 +378,8 @@ namespace {
 
 // A line costs its bytes in the file plus two bytes a character while it is split
 // (a decoded line is split in its own buffer), so a huge line may exhaust memory.
-void ReadLines(TJGdata& g, std::string_view bytes) {
+// Lines are numbered from 1 for the listener, if there is one.
+void ReadLines(TJGdata& g, std::string_view bytes, ReadListener* listener) {
   platform::TextLineReader lines(bytes);
   g.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
   if (lines.Encoding() == platform::TextEncoding::Utf8 ||
@@ -347,10 +389,17 @@ void ReadLines(TJGdata& g, std::string_view bytes) {
   auto fields = std::make_unique<LineFields>();
   std::string_view ascii;
   std::u16string line;
-  for (;;) {
+  for (long long number = 1;; ++number) {
     auto form = lines.NextLine(ascii, line);
     if (form == platform::TextLineReader::LineForm::End) break;
-    if (form == platform::TextLineReader::LineForm::Ascii) {
+    if (listener != nullptr) {
+      if (form == platform::TextLineReader::LineForm::Ascii) {
+        TJGdataAccess::HeaderRows::ReadListened(g, ascii, *fields, *listener, number);
+      } else {
+        TJGdataAccess::HeaderRows::ReadListened(g, std::u16string_view(line), *fields,
+                                                *listener, number);
+      }
+    } else if (form == platform::TextLineReader::LineForm::Ascii) {
       TJGdataAccess::HeaderRows::ReadLine(g, ascii, *fields);
     } else {
       TJGdataAccess::HeaderRows::ReadOwnLine(g, line, *fields);
@@ -369,7 +418,7 @@ void ForgetEverything(TJGdata& g) {
 
 bool TJGdata::ReadTempText(std::string_view bytes) {
   try {
-    ReadLines(*this, bytes);
+    ReadLines(*this, bytes, readListener_);
     return true;
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {  // a table or line larger than it can be
@@ -416,5 +465,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   LoadTempFile(fn);
   return false;
 }
+
+void TJGdata::SetReadListener(ReadListener* listener) { readListener_ = listener; }
 
 }  // namespace gaibu

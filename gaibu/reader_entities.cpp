@@ -234,8 +234,13 @@ struct TJGdataAccess::EntityRows::Rows {
   static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
 
-void TJGdataAccess::EntityRows::Apply(TJGdata& g, const LineFields& f) {
-  ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
+const ReadRow<LineFields>* TJGdataAccess::EntityRows::Apply(TJGdata& g, const LineFields& f) {
+  return ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
+}
+
+void TJGdataAccess::EntityRows::AppendForms(std::u16string_view key, bool keyless,
+                                            std::vector<FieldCountRange>& forms) {
+  gaibu::AppendForms(Rows::kRows, key, keyless, forms);
 }
 
 }  // namespace gaibu
