@@ -77,8 +77,8 @@ std::string FormsText(std::span<const gaibu::FieldCountRange> forms) {
 // Why the reader ignored the line, in its own terms.
 std::string Reason(const gaibu::IgnoredLine& line) {
   const std::string key = Quoted(line.key);
-  const std::string has = "this line has " + Number(line.fields) +
-                          (line.emptyLastField ? ", the blanks at its end adding an empty one" : "");
+  std::string has = "this line has " + Number(line.fields);
+  if (line.emptyLastField) has += ", the blanks at its end adding an empty one";
   switch (line.reason) {
     case gaibu::IgnoredBecause::UnknownKey:
       return "unknown key " + key + ", and not the " + FormsText(line.forms) +
@@ -152,7 +152,10 @@ std::string EntitiesText(const gaibu::TJGdata& g) {
   }
   std::string text = "entities: " + Number(total) + "\n";
   for (std::size_t kind = 1; kind < counts.size(); ++kind) {
-    if (counts[kind] != 0) text += "  " + std::string(kKindNames[kind]) + ": " + Number(counts[kind]) + "\n";
+    if (counts[kind] == 0) continue;
+    text += "  ";
+    text += kKindNames[kind];
+    text += ": " + Number(counts[kind]) + "\n";
   }
   return text;
 }

@@ -30,6 +30,18 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// The cosine and sine of an angle in degrees, exact at the multiples of 90, so
+// that a quarter of a circle ends on its axis and not 6E-17 beside it.
+Point CosSin(double degrees) {
+  const double quarters = degrees / 90;
+  if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e15) {
+    static constexpr Point kAxes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return kAxes[((static_cast<long long>(quarters) % 4) + 4) % 4];
+  }
+  const double t = Radians(degrees);
+  return {std::cos(t), std::sin(t)};
+}
+
 bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // An ellipse of the host: centre, radius along its own axis, flattening (the other
@@ -40,9 +52,9 @@ struct Ellipse {
   double r = 0, he = 1, ka = 0;
 
   Point At(double degrees) const {
-    const double t = Radians(degrees), k = Radians(ka);
-    const double ex = r * std::cos(t), ey = r * he * std::sin(t);
-    return {c.x + ex * std::cos(k) - ey * std::sin(k), c.y + ex * std::sin(k) + ey * std::cos(k)};
+    const Point t = CosSin(degrees), k = CosSin(ka);
+    const double ex = r * t.x, ey = r * he * t.y;
+    return {c.x + ex * k.x - ey * k.y, c.y + ex * k.y + ey * k.x};
   }
   bool Drawable() const {
     return Finite(c) && std::isfinite(r) && std::isfinite(he) && std::isfinite(ka) && r != 0 &&
@@ -183,7 +195,9 @@ class Drawer {
         if (auto* r = Held(g_.EntText, g_.EntTextN, e.no)) Text(*r);
         break;
       case gaibu::kEntPnt:
-        if (auto* r = Held(g_.EntPnt, g_.EntPntN, e.no)) canvas_.Dot(Colour(r->att.Col), {r->px, r->py});
+        if (auto* r = Held(g_.EntPnt, g_.EntPntN, e.no)) {
+          canvas_.Dot(Colour(r->att.Col), {r->px, r->py});
+        }
         break;
       case gaibu::kEntMark:
         if (auto* r = Held(g_.EntMark, g_.EntMarkN, e.no)) Mark(*r);
@@ -245,7 +259,8 @@ class Drawer {
   // as 1 rather than shrinking the entity to nothing.
   double PaperScale(const gaibu::TJwwEntAttr& att) const {
     if (g_.Zusun) return 1;
-    const double s = g_.LGrpScale[static_cast<std::size_t>(att.LGrp >= 0 && att.LGrp <= 15 ? att.LGrp : 0)];
+    const int group = att.LGrp >= 0 && att.LGrp <= 15 ? att.LGrp : 0;
+    const double s = g_.LGrpScale[static_cast<std::size_t>(group)];
     return std::isfinite(s) && s > 0 ? s : 1;
   }
 
@@ -264,7 +279,9 @@ class Drawer {
     const Ellipse e{{r.cx, r.cy}, r.cr, r.he, r.ka};
     const double sweep = Sweep(r.sa, r.ea);
     if (!e.Drawable() || !std::isfinite(sweep)) return;
-    if (std::fabs(r.he) == 1 && Whole(sweep)) return canvas_.Circle(LinePaint(r.att), e.c, std::fabs(r.cr));
+    if (std::fabs(r.he) == 1 && Whole(sweep)) {
+      return canvas_.Circle(LinePaint(r.att), e.c, std::fabs(r.cr));
+    }
     Path p;
     p.MoveTo(e.At(r.sa));
     p.ArcTo(e, r.sa, sweep);
@@ -294,9 +311,9 @@ class Drawer {
   // any other a cross).
   void Mark(const gaibu::TJwwEntMark& m) {
     const double k = m.bai * PaperScale(m.att);
-    const double a = Radians(m.ang), ca = std::cos(a), sa = std::sin(a);
+    const Point d = CosSin(m.ang);
     auto at = [&](double u, double v) {
-      return Point{m.px + (u * ca - v * sa) * k, m.py + (u * sa + v * ca) * k};
+      return Point{m.px + (u * d.x - v * d.y) * k, m.py + (u * d.y + v * d.x) * k};
     };
     const int rgb = Colour(m.att.Col);
     const Paint stroke{Paint::Stroke, rgb}, fill{Paint::Fill, rgb};
@@ -463,9 +480,9 @@ class Measure : public Canvas {
   void Dot(int, Point p) override { Add(p); }
   void Text(const TextRun& run) override {
     if (!Drawable(run)) return;
-    const double a = Radians(run.angle);
-    const Point along{std::cos(a) * run.length, std::sin(a) * run.length};
-    const Point up{-std::sin(a) * run.height, std::cos(a) * run.height};
+    const Point d = CosSin(run.angle);
+    const Point along{d.x * run.length, d.y * run.length};
+    const Point up{-d.y * run.height, d.x * run.height};
     const Point s = run.start;
     Add(s);
     Add({s.x + along.x, s.y + along.y});
@@ -771,10 +788,9 @@ View Fit(const Measure& m) {
     maxX = m.MaxX();
     maxY = m.MaxY();
   }
-  // A drawing of one point (or none) still gets a frame.
-  const double side = std::max({maxX - minX, maxY - minY, 1e-6 * std::max(std::fabs(minX), std::fabs(maxY))});
-  const double extent = side > 0 ? side : 1;
-  const double margin = extent / 20;
+  // A drawing of one point (or of none) still gets a frame.
+  const double side = std::max(maxX - minX, maxY - minY);
+  const double margin = (side > 0 ? side : 1) / 20;
   View v;
   v.x = minX - margin;
   v.y = -maxY - margin;
@@ -795,12 +811,15 @@ std::string DrawSvg(const TJGdata& g) {
   const View v = Fit(measure);
 
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\" width=\"";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\"";
+  out += " width=\"";
   out += std::to_string(v.widthPixels) + "\" height=\"" + std::to_string(v.heightPixels);
   out += "\" viewBox=\"";
+  const char* separator = "";
   for (double n : {v.x, v.y, v.width, v.height}) {
-    if (n != v.x) out += ' ';
+    out += separator;
     AppendNumber(out, n);
+    separator = " ";
   }
   out += "\">\n<rect x=\"";
   AppendNumber(out, v.x);

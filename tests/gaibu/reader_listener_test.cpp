@@ -30,13 +30,19 @@ struct Told {
 class Recorder : public ReadListener {
  public:
   void LineRead(long long number, std::u16string_view key) override {
-    told.push_back({number, std::u16string(key)});
+    Told& t = told.emplace_back();
+    t.number = number;
+    t.key = key;
   }
   void LineIgnored(const IgnoredLine& line) override {
-    Told t{line.number, std::u16string(line.key), true, std::u16string(line.text), line.reason,
-           line.fields};
+    Told& t = told.emplace_back();
+    t.number = line.number;
+    t.key = line.key;
+    t.ignored = true;
+    t.text = line.text;
+    t.reason = line.reason;
+    t.fields = line.fields;
     for (const FieldCountRange& r : line.forms) t.forms.emplace_back(r.min, r.max);
-    told.push_back(std::move(t));
   }
   std::vector<Told> told;
 };
