@@ -37,8 +37,10 @@ constexpr std::string_view kHelp =
     "      its first line, its entities and attribute lines, and every line the\n"
     "      reader ignores, with its number and why; exit status 1 when a line is\n"
     "      ignored\n"
-    "  gaibu-tool svg FILE OUT.svg\n"
-    "      the entities of FILE drawn as the host shows them, on a white sheet\n"
+    "  gaibu-tool svg FILE OUT.svg [--host HOSTFILE]\n"
+    "      the entities of FILE drawn as the host shows them, on a white sheet; with\n"
+    "      --host, FILE is a tool's answer to the host file HOSTFILE, drawn at the\n"
+    "      scales and text styles of HOSTFILE's drawing, as the host carries it out\n"
     "  gaibu-tool --help | --version\n"
     "\n"
     "Exit status: 0 done; 1 a file could not be read or written (nothing is then\n"
@@ -47,7 +49,7 @@ constexpr std::string_view kHelp =
 constexpr std::string_view kDumpUsage = "usage: gaibu-tool dump FILE";
 constexpr std::string_view kReemitUsage =
     "usage: gaibu-tool reemit IN OUT [--grouped] [a1 a2 a3 a4 a5 a6 a7 a8]";
-constexpr std::string_view kSvgUsage = "usage: gaibu-tool svg FILE OUT.svg";
+constexpr std::string_view kSvgUsage = "usage: gaibu-tool svg FILE OUT.svg [--host HOSTFILE]";
 
 int Dump(const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError(kDumpUsage);
@@ -99,11 +101,56 @@ int Reemit(const std::vector<std::string>& args) {
   return SaveOutput(g, operands[1]) ? 0 : 1;
 }
 
+template <class T>
+void Forget(std::vector<T>& table, int& count) {
+  table.clear();
+  count = 0;
+}
+
+// Of a host file read as the drawing a tool's answer is carried out in, only its
+// scales, text styles and attributes stay: its own entities are not the answer's.
+void ForgetEntities(gaibu::TJGdata& g) {
+  Forget(g.EntNo, g.EntN);
+  Forget(g.EntLine, g.EntLineN);
+  Forget(g.EntCirc, g.EntCircN);
+  Forget(g.EntArc, g.EntArcN);
+  Forget(g.EntText, g.EntTextN);
+  Forget(g.EntPnt, g.EntPntN);
+  Forget(g.EntMark, g.EntMarkN);
+  Forget(g.EntDim, g.EntDimN);
+  Forget(g.EntBlk, g.EntBlkN);
+  Forget(g.EntSld2, g.EntSld2N);
+  Forget(g.EntSld3, g.EntSld3N);
+  Forget(g.EntSld4, g.EntSld4N);
+  Forget(g.EntSldC, g.EntSldCN);
+  Forget(g.EntSldE, g.EntSldEN);
+  Forget(g.EntSldO, g.EntSldON);
+  Forget(g.EntSldG, g.EntSldGN);
+}
+
 int Svg(const std::vector<std::string>& args) {
-  if (args.size() != 2) return UsageError(kSvgUsage);
+  std::vector<std::string> operands;
+  std::string host;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "--host" && k + 1 < args.size() && host.empty()) {
+      host = args[++k];
+    } else if (args[k].starts_with("--")) {
+      return UsageError(kSvgUsage);
+    } else {
+      operands.push_back(args[k]);
+    }
+  }
+  if (operands.size() != 2) return UsageError(kSvgUsage);
   gaibu::TJGdata g;
-  if (!LoadInput(g, args[0])) return 1;
-  return StoreOutput(args[1], DrawSvg(g)) ? 0 : 1;
+  if (!host.empty()) {
+    if (!LoadInput(g, host)) return 1;
+    ForgetEntities(g);
+    std::string bytes;
+    if (!ReadInputText(g, operands[0], bytes)) return 1;
+  } else if (!LoadInput(g, operands[0])) {
+    return 1;
+  }
+  return StoreOutput(operands[1], DrawSvg(g)) ? 0 : 1;
 }
 
 int Help(const std::vector<std::string>&) { return PrintOutput(kHelp) ? 0 : 1; }

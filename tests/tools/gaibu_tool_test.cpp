@@ -124,6 +124,30 @@ TEST(GaibuTool, OutputThatIsAFolderFails) {
   }
 }
 
+// A tool's answer holds no scales or text styles: with --host they are those of the
+// host file it answered, whose own entities are not drawn.
+TEST(GaibuTool, DrawsAnAnswerInTheHostsDrawing) {
+  TempFolder folder;
+  folder.Write("host.txt",
+               "hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nhch 2 2 2 2 2 2 2 2 2 2\r\n"
+               "ci 0 0 5000\r\n");
+  folder.Write("answer.txt", "lg0\r\ncn1\r\nch 0 0 1 0 \"A\r\n");
+  const std::string answer = folder.File("answer.txt").string();
+  const std::string svg = folder.File("out.svg").string();
+  Result r = RunTool({"svg", answer, svg, "--host", folder.File("host.txt").string()}, folder);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(folder.Read("out.svg"), "font-size=\"200\"")) << folder.Read("out.svg");
+  EXPECT_FALSE(Has(folder.Read("out.svg"), "<circle")) << folder.Read("out.svg");
+
+  Result alone = RunTool({"svg", answer, svg}, folder);
+  EXPECT_EQ(alone.status, 0) << alone.err;
+  EXPECT_TRUE(Has(folder.Read("out.svg"), "font-size=\"3\"")) << folder.Read("out.svg");
+
+  Result noHost = RunTool({"svg", answer, svg, "--host", folder.File("none.txt").string()}, folder);
+  EXPECT_EQ(noHost.status, 1);
+  EXPECT_TRUE(Has(noHost.err, "none.txt: no such file")) << noHost.err;
+}
+
 TEST(GaibuTool, HelpAndVersion) {
   TempFolder folder;
   Result help = RunTool({"--help"}, folder);
