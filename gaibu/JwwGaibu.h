@@ -214,14 +214,15 @@ struct FieldCountRange {
 
 // A line the reader ignored. The views are valid during the call only.
 struct IgnoredLine {
-  long long number = 0;       // its line number, from 1, as an editor counts lines
-  std::u16string_view text;   // the whole line as decoded
+  long long number = 0;         // its line number, from 1, as an editor counts lines
+  std::u16string_view text;     // the whole line as decoded
   IgnoredBecause reason = IgnoredBecause::UnknownKey;
-  std::u16string_view key;    // its first field
-  int fields = 0;             // its number of fields, the key counted
+  std::u16string_view key;      // its first field
+  int fields = 0;               // its number of fields, the key counted
   bool emptyLastField = false;  // blanks at its end added an empty last field
-  std::span<const FieldCountRange> forms;  // what its key takes, in the reader's order
-                                           // (for an unknown key, the four of a line)
+  // The forms its key takes, in the reader's order; for an unknown key, the one of
+  // a line of four fields.
+  std::span<const FieldCountRange> forms;
 };
 
 // Told by the reader what it made of each line of a file (TJGdata::SetReadListener).
@@ -230,9 +231,9 @@ struct IgnoredLine {
 class ReadListener {
  public:
   virtual ~ReadListener() = default;
-  // Line number (from 1) was acted on by the reader's row for key: "lc", "cn$", "hp",
-  // "ci" ...; "" for a line of four fields without a key (a line, or the line of a
-  // dimension).
+  // The line of that number (from 1) was acted on by the reader's row for key:
+  // "lc", "cn$", "hp", "ci" ...; "" for four fields without a key (a line, or the
+  // line of a dimension).
   virtual void LineRead(long long number, std::u16string_view key) = 0;
   // A line no row of the reader takes: it changes nothing.
   virtual void LineIgnored(const IgnoredLine& line) = 0;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
 #include "platform/text_lines.h"
 #include "platform/unicode.h"
@@ -34,7 +33,7 @@ bool IsAttributeKey(std::u16string_view key) {
   return false;
 }
 
-// text in double quotes, as UTF-8.
+// Text in double quotes, as UTF-8.
 std::string Quoted(std::u16string_view text) {
   std::string quoted = "\"";
   quoted += platform::Utf16ToUtf8(text);

@@ -44,6 +44,15 @@ void SayUnread(const std::string& arg, const std::filesystem::path& path, bool o
   Say(arg, what != nullptr ? what : "cannot read the file");
 }
 
+// A store that failed on something that is no file says what it is; one that
+// failed on a file or a new name, only that it failed.
+void SayUnstored(const std::string& arg, const std::filesystem::path& path) {
+  const platform::PathKind kind = platform::KindOfPath(path);
+  const bool file = kind == platform::PathKind::File || kind == platform::PathKind::Missing ||
+                    kind == platform::PathKind::Unknown;
+  Say(arg, file ? "cannot store the file" : WhatIsThere(path));
+}
+
 }  // namespace
 
 // Names are taken as the system gave them: a name that is not UTF-8 must not turn
@@ -60,18 +69,11 @@ bool ReadInputText(gaibu::TJGdata& g, const std::string& arg, std::string& bytes
   const std::filesystem::path path = platform::PathFromArgument(arg);
   const platform::FileReadResult result = platform::ReadFileAt(path, bytes);
   if (result == platform::FileReadResult::Read && g.ReadTempText(bytes)) return true;
-  SayUnread(arg, path, result != platform::FileReadResult::Unreadable &&
-                           result != platform::FileReadResult::Missing);
+  // A file read whole but not taken in held more than memory allows.
+  const bool outOfMemory = result == platform::FileReadResult::OutOfMemory ||
+                           result == platform::FileReadResult::Read;
+  SayUnread(arg, path, outOfMemory);
   return false;
-}
-
-// A store that failed on something that is no file says what it is; one that
-// failed on a file or a new name, only that it failed.
-void SayUnstored(const std::string& arg, const std::filesystem::path& path) {
-  const platform::PathKind kind = platform::KindOfPath(path);
-  const bool noFile = kind != platform::PathKind::File && kind != platform::PathKind::Missing &&
-                      kind != platform::PathKind::Unknown;
-  Say(arg, noFile ? WhatIsThere(path) : "cannot store the file");
 }
 
 bool StoreOutput(const std::string& arg, std::string_view bytes) {
