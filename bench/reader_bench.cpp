@@ -80,13 +80,15 @@ void BM_PeakRssWhileReading(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakRssWhileReading)->Iterations(1);
 
-// OpenTempFile alone: creating the empty state and releasing the million records
-// afterwards happen outside the timing, as they are no part of reading.
-void BM_OpenTempFile(benchmark::State& state) {
+// OpenTempFile alone, with listener attached when there is one: creating the empty
+// state and releasing the million records afterwards happen outside the timing, as
+// they are no part of reading.
+void TimeOpenTempFile(benchmark::State& state, gaibu::ReadListener* listener) {
   std::u16string path = BenchFile16();
   for (auto _ : state) {
     state.PauseTiming();
     auto g = std::make_unique<gaibu::TJGdata>();
+    g->SetReadListener(listener);
     state.ResumeTiming();
     g->OpenTempFile(path);
     benchmark::DoNotOptimize(g->EntN);
@@ -96,6 +98,8 @@ void BM_OpenTempFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * fs::file_size(BenchFile()));
 }
+
+void BM_OpenTempFile(benchmark::State& state) { TimeOpenTempFile(state, nullptr); }
 BENCHMARK(BM_OpenTempFile)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // A listener as gaibu-tool check attaches one: told of every line, it counts them.
@@ -106,23 +110,10 @@ class CountingListener : public gaibu::ReadListener {
   long long read = 0, ignored = 0;
 };
 
-// OpenTempFile as above, with the listener attached.
 void BM_OpenTempFileListened(benchmark::State& state) {
-  std::u16string path = BenchFile16();
   CountingListener listener;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto g = std::make_unique<gaibu::TJGdata>();
-    g->SetReadListener(&listener);
-    state.ResumeTiming();
-    g->OpenTempFile(path);
-    benchmark::DoNotOptimize(g->EntN);
-    state.PauseTiming();
-    g.reset();
-    state.ResumeTiming();
-  }
+  TimeOpenTempFile(state, &listener);
   if (listener.ignored != 0) state.SkipWithError("a line of the file was ignored");
-  state.SetBytesProcessed(state.iterations() * fs::file_size(BenchFile()));
 }
 BENCHMARK(BM_OpenTempFileListened)->Unit(benchmark::kMillisecond)->MinTime(3);
 

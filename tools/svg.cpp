@@ -225,10 +225,10 @@ class Drawer {
         }
         break;
       case gaibu::kEntSldC:
-        if (auto* r = Held(g_.EntSldC, g_.EntSldCN, e.no)) Sector(*r);
+        if (auto* r = Held(g_.EntSldC, g_.EntSldCN, e.no)) Sector(*r, true);
         break;
       case gaibu::kEntSldE:
-        if (auto* r = Held(g_.EntSldE, g_.EntSldEN, e.no)) Segment(*r);
+        if (auto* r = Held(g_.EntSldE, g_.EntSldEN, e.no)) Sector(*r, false);
         break;
       case gaibu::kEntSldO:
         if (auto* r = Held(g_.EntSldO, g_.EntSldON, e.no)) Ring(*r);
@@ -407,28 +407,17 @@ class Drawer {
   // The round solids run from their angle sa to da counter-clockwise, as arcs do
   // from sa to ea: "sc" a sector (to the centre), "se" a segment (along the chord),
   // "so" and "sg" a ring or a piece of one (to the inner radius).
-  void Sector(const gaibu::TJwwEntSldC& r) {
+  void Sector(const gaibu::TJwwEntSldC& r, bool toCentre) {
     const Ellipse e{{r.cx, r.cy}, r.cr, r.he, r.ka};
     const double sweep = Sweep(r.sa, r.da);
     if (!e.Drawable() || !std::isfinite(sweep)) return;
     Path p;
-    if (Whole(sweep)) {
-      p.MoveTo(e.At(r.sa));
-    } else {
+    if (toCentre && !Whole(sweep)) {
       p.MoveTo(e.c);
       p.LineTo(e.At(r.sa));
+    } else {
+      p.MoveTo(e.At(r.sa));
     }
-    p.ArcTo(e, r.sa, sweep);
-    p.Close();
-    canvas_.Shape(SolidFill(r), p);
-  }
-
-  void Segment(const gaibu::TJwwEntSldC& r) {
-    const Ellipse e{{r.cx, r.cy}, r.cr, r.he, r.ka};
-    const double sweep = Sweep(r.sa, r.da);
-    if (!e.Drawable() || !std::isfinite(sweep)) return;
-    Path p;
-    p.MoveTo(e.At(r.sa));
     p.ArcTo(e, r.sa, sweep);
     p.Close();
     canvas_.Shape(SolidFill(r), p);
