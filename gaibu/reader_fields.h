@@ -111,20 +111,26 @@ struct RowIndex {
   std::array<std::size_t, kOther + 1> count_{};
 };
 
+// True when the key test of row holds for a line whose first field is key (always
+// for a keyless row).
+template <class Fields>
+bool KeyTakes(const ReadRow<Fields>& row, std::u16string_view key) {
+  return row.test == KeyTest::Any ||
+         (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
+}
+
 // Applies the first row that holds for the line and returns it; nullptr when none
 // does. index must be built from rows.
 template <class Fields, std::size_t K>
-const ReadRow<Fields>* ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index, TJGdata& g,
-                   const Fields& f) {
+const ReadRow<Fields>* ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index,
+                                     TJGdata& g, const Fields& f) {
   std::u16string_view key = f.Field(0);
   int n = f.Count();
   int bucket = RowIndex<K>::Bucket(key);
   for (std::size_t i = 0; i < index.count_[bucket]; ++i) {
     const auto& row = rows[index.rows_[bucket][i]];
     if (n < row.minN || n > row.maxN) continue;
-    bool hit = row.test == KeyTest::Any ||
-               (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
-    if (hit) {
+    if (KeyTakes(row, key)) {
       row.apply(g, f);
       return &row;
     }
@@ -139,10 +145,8 @@ template <class Fields, std::size_t K>
 void AppendForms(const ReadRow<Fields> (&rows)[K], std::u16string_view key, bool keyless,
                  std::vector<FieldCountRange>& forms) {
   for (const ReadRow<Fields>& row : rows) {
-    bool takes = keyless ? row.test == KeyTest::Any
-                         : (row.test == KeyTest::Exact && key == row.key) ||
-                               (row.test == KeyTest::Prefix && key.starts_with(row.key));
-    if (!takes) continue;
+    const bool rowKeyless = row.test == KeyTest::Any;
+    if (keyless ? !rowKeyless : rowKeyless || !KeyTakes(row, key)) continue;
     int max = row.maxN == kAnyN ? std::numeric_limits<int>::max() : row.maxN;
     forms.push_back(FieldCountRange{row.minN, max});
   }
