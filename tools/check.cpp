@@ -135,10 +135,23 @@ std::string EncodingText(std::string_view bytes) {
 
 // Entity kinds by their code, as the order list holds them.
 constexpr std::array<const char*, 16> kKindNames = {
-    "",          "lines",          "circles",           "arcs",
-    "texts",     "points",         "point markers",     "dimensions",
-    "blocks",    "two-point solids", "solid triangles",   "solid quadrilaterals",
-    "solid sectors (sc)", "solid segments (se)", "solid rings (so)", "solid ring sectors (sg)"};
+    "",
+    "lines",
+    "circles",
+    "arcs",
+    "texts",
+    "points",
+    "point markers",
+    "dimensions",
+    "blocks",
+    "two-point solids",
+    "solid triangles",
+    "solid quadrilaterals",
+    "solid sectors (sc)",
+    "solid segments (se)",
+    "solid rings (so)",
+    "solid ring sectors (sg)",
+};
 
 std::string EntitiesText(const gaibu::TJGdata& g) {
   std::array<long long, 16> counts{};

@@ -601,7 +601,6 @@ class SvgWriter : public Canvas {
     if (!path.AllFinite()) return;
     Use(paint);
     out_ += "<path d=\"";
-    Point at;
     for (const Step& s : path) {
       switch (s.kind) {
         case Step::Move:
@@ -625,7 +624,6 @@ class SvgWriter : public Canvas {
           out_ += 'Z';
           break;
       }
-      at = s.p;
     }
     out_ += "\"/>\n";
   }
