@@ -268,37 +268,37 @@ struct TJGdataAccess::HeaderRows {
     g.w_IPNo = myfunc::detail::ParseIntZero(key.substr(3, end - 3));
   }
 
-  // One line of the file, as UTF-16 or as ASCII bytes.
+  // What takes a line that holds nothing (empty, or blanks only): no row acts.
+  static constexpr ReadRow<Fields> kNothing{u"", KeyTest::Any, 0, 0, nullptr};
+
+  // One line of the file, as UTF-16 or as ASCII bytes. Returns the row that took it,
+  // kNothing, or nullptr when no row did.
   template <class Text>
-  static void ReadLine(TJGdata& g, Text s, Fields& f) {
-    if (s.empty()) return;
+  static const ReadRow<Fields>* ReadLine(TJGdata& g, Text s, Fields& f) {
+    if (s.empty()) return &kNothing;
     f.Split(s);
-    Apply(g, f);
+    return Apply(g, f);
   }
   // The same for a decoded line whose buffer the fields may take.
-  static void ReadOwnLine(TJGdata& g, std::u16string& s, Fields& f) {
-    if (s.empty()) return;
+  static const ReadRow<Fields>* ReadOwnLine(TJGdata& g, std::u16string& s, Fields& f) {
+    if (s.empty()) return &kNothing;
     f.Take(s);
-    Apply(g, f);
+    return Apply(g, f);
   }
-  // The row that took the line, nullptr when none did or the line holds nothing.
   static const ReadRow<Fields>* Apply(TJGdata& g, const Fields& f) {
-    if (f.Empty()) return nullptr;
+    if (f.Empty()) return &kNothing;
     const ReadRow<Fields>* row = ApplyFirstRow(kRows, kIndex, g, f);
     return row != nullptr ? row : EntityRows::Apply(g, f);
   }
 
-  // A line read for a listener: the same rows, then what became of it. A decoded
-  // line is split in a copy, so that one ignored can be shown as it stood.
+  // Tells listener what became of line number: the row that took it, or why none
+  // did; text is the line as it stood, f its fields.
   template <class Text>
-  static void ReadListened(TJGdata& g, Text s, Fields& f, ReadListener& listener,
-                           long long number) {
-    if (s.empty()) return;
-    f.Split(s);
-    if (f.Empty()) return;
-    if (const ReadRow<Fields>* row = Apply(g, f)) return listener.LineRead(number, row->key);
-    const std::u16string text(s.begin(), s.end());
-    TellIgnored(f, text, number, listener);
+  static void Tell(const ReadRow<Fields>* row, const Fields& f, Text text, long long number,
+                   ReadListener& listener) {
+    if (row == &kNothing) return;
+    if (row != nullptr) return listener.LineRead(number, row->key);
+    TellIgnored(f, std::u16string(text.begin(), text.end()), number, listener);
   }
 
   // Why no row took the line: the forms its key has, or, when no key matches, the
@@ -392,17 +392,15 @@ void ReadLines(TJGdata& g, std::string_view bytes, ReadListener* listener) {
   for (long long number = 1;; ++number) {
     auto form = lines.NextLine(ascii, line);
     if (form == platform::TextLineReader::LineForm::End) break;
-    if (listener != nullptr) {
-      if (form == platform::TextLineReader::LineForm::Ascii) {
-        TJGdataAccess::HeaderRows::ReadListened(g, ascii, *fields, *listener, number);
-      } else {
-        TJGdataAccess::HeaderRows::ReadListened(g, std::u16string_view(line), *fields,
-                                                *listener, number);
-      }
-    } else if (form == platform::TextLineReader::LineForm::Ascii) {
-      TJGdataAccess::HeaderRows::ReadLine(g, ascii, *fields);
-    } else {
-      TJGdataAccess::HeaderRows::ReadOwnLine(g, line, *fields);
+    using Rows = TJGdataAccess::HeaderRows;
+    if (form == platform::TextLineReader::LineForm::Ascii) {
+      const auto* row = Rows::ReadLine(g, ascii, *fields);
+      if (listener != nullptr) Rows::Tell(row, *fields, ascii, number, *listener);
+    } else if (listener == nullptr) {
+      Rows::ReadOwnLine(g, line, *fields);
+    } else {  // split in a copy, so that a line ignored can be shown as it stood
+      const auto* row = Rows::ReadLine(g, std::u16string_view(line), *fields);
+      Rows::Tell(row, *fields, std::u16string_view(line), number, *listener);
     }
   }
 }
