@@ -5,6 +5,8 @@
 // whole: every count equal to its table, every order entry naming a record, and
 // the dump and both re-emissions of what was read must run through. The same bytes
 // handed over a few at a time, as a file's blocks are, must give the same state.
+// Read again with a listener, the state must be the same, and what the listener is
+// told must hold together: lines in increasing order, each reason true of its line.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -90,6 +92,41 @@ void CheckWhole(const gaibu::TJGdata& g) {
   Require(g.CurLGrp >= 0 && g.CurLGrp <= 15 && g.CurLay >= 0 && g.CurLay <= 15);
 }
 
+// Checks each call as it comes: the reason of an ignored line must be true of its
+// field count and the forms the reader gave.
+class CheckingListener : public gaibu::ReadListener {
+ public:
+  void LineRead(long long number, std::u16string_view) override { Next(number); }
+  void LineIgnored(const gaibu::IgnoredLine& line) override {
+    Next(line.number);
+    Require(!line.forms.empty() && line.fields >= 1 && !line.text.empty());
+    bool below = true, within = false;
+    for (const gaibu::FieldCountRange& r : line.forms) {
+      below = below && line.fields < r.min;
+      within = within || (line.fields >= r.min && line.fields <= r.max);
+    }
+    Require(!within);
+    switch (line.reason) {
+      case gaibu::IgnoredBecause::UnknownKey:
+        Require(line.forms.size() == 1 && line.forms[0].min == 4 && line.forms[0].max == 4);
+        break;
+      case gaibu::IgnoredBecause::TooFewFields:
+        Require(below);
+        break;
+      case gaibu::IgnoredBecause::FieldCount:
+        Require(!below);
+        break;
+    }
+  }
+
+ private:
+  void Next(long long number) {
+    Require(number > last_);
+    last_ = number;
+  }
+  long long last_ = 0;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -103,6 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(gaibu::TJGdataAccess::ReadTempSource(blocks, source, 1 + size % 7) ==
           gaibu::TempFileStatus::Read);
   Require(gaibu::DumpJson(blocks) == dump);
+  {
+    gaibu::TJGdata listened;
+    CheckingListener listener;
+    listened.SetReadListener(&listener);
+    Require(listened.ReadTempText(bytes));
+    Require(gaibu::DumpJson(listened) == dump);
+  }
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   g.S_Init();

@@ -24,6 +24,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -199,6 +200,48 @@ enum class TempFileStatus {
                 // back at its initial values, as if nothing had been read
 };
 
+// Why the reader left a line alone (see ReadListener).
+enum class IgnoredBecause {
+  UnknownKey,    // its first field is no key the reader knows, and it does not have
+                 // the four fields of a line
+  TooFewFields,  // its key is known, but every form of that key needs more fields
+  FieldCount,    // its key is known, but no form of that key has this many fields
+};
+
+// How many fields a form of a key takes, the key itself counted: min to max, max
+// being the largest int when any number from min on will do.
+struct FieldCountRange {
+  int min = 0;
+  int max = 0;
+};
+
+// A line the reader ignored. The views are valid during the call only.
+struct IgnoredLine {
+  long long number = 0;         // its line number, from 1, as an editor counts lines
+  std::u16string_view text;     // the whole line as decoded
+  IgnoredBecause reason = IgnoredBecause::UnknownKey;
+  std::u16string_view key;      // its first field
+  int fields = 0;               // its number of fields, the key counted
+  bool emptyLastField = false;  // blanks at its end added an empty last field
+  // The forms its key takes, in the reader's order; for an unknown key, the one of
+  // a line of four fields.
+  std::span<const FieldCountRange> forms;
+};
+
+// Told by the reader what it made of each line of a file (TJGdata::SetReadListener).
+// Empty lines and lines of nothing but blanks hold nothing and are told as neither.
+// The calls must not throw; std::bad_alloc counts as memory running out.
+class ReadListener {
+ public:
+  virtual ~ReadListener() = default;
+  // The line of that number (from 1) was acted on by the reader's row for key:
+  // "lc", "cn$", "hp", "ci" ...; "" for four fields without a key (a line, or the
+  // line of a dimension).
+  virtual void LineRead(long long number, std::u16string_view key) = 0;
+  // A line no row of the reader takes: it changes nothing.
+  virtual void LineIgnored(const IgnoredLine& line) = 0;
+};
+
 struct TJGdataAccess;  // the library's own way into the private state (gaibu/access.h)
 
 class TJGdata {
@@ -240,6 +283,10 @@ class TJGdata {
   TempFileStatus LoadTempPath(const std::filesystem::path& fn);
   // LoadTempFile for callers that do not ask what happened: always false.
   bool OpenTempFile(const std::u16string& fn);
+  // The listener the reading functions above tell about every line of a file (not
+  // owned; nullptr, the default, for none). Without one they do no work for it;
+  // with one they read the same state.
+  void SetReadListener(ReadListener* listener);
 
   // ---- Output buffer and file ----------------------------------------------
   // Appends s as one command line; CR and LF in s are dropped, so it stays one line.
@@ -535,6 +582,7 @@ class TJGdata {
   int w_SlCol;
 
   bool (*escapePoll_)() = nullptr;
+  ReadListener* readListener_ = nullptr;
 
   // The attributes the host assumes before any attribute line, every force flag set:
   // where DataInit starts the reader and S_Init the change tracking. The entity

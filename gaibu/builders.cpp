@@ -31,11 +31,17 @@ T& AppendSolid(TJGdata& g, int kind, std::vector<T>& table, int& count, int colo
   return e;
 }
 
-// A solid of a circle or an ellipse: sector, segment, ring or ring sector.
-template <class T>
-T& AppendRound(TJGdata& g, int kind, std::vector<T>& table, int& count, int colour, double ax,
-               double ay, double ar, double ah, double aka, double asa, double ada) {
-  auto& e = AppendSolid(g, kind, table, count, colour);
+// The last value of a round solid: the code of a sector or segment, the inner
+// radius of a ring or ring sector.
+void SetLast(TJwwEntSldC& e, int cod) { e.fl = cod; }
+void SetLast(TJwwEntSldD& e, double ri) { e.ri = ri; }
+
+// A solid of a circle or an ellipse ("sc", "se", "so", "sg"): kind Kind in the table
+// Table counted by Count, as the reader stores them.
+template <int Kind, auto Table, auto Count, class Last>
+void BuildRound(TJGdata& g, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, Last last) {
+  auto& e = AppendSolid(g, Kind, g.*Table, g.*Count, TJGdataAccess::w_SlCol(g));
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -43,13 +49,13 @@ T& AppendRound(TJGdata& g, int kind, std::vector<T>& table, int& count, int colo
   e.ka = aka;
   e.sa = asa;
   e.da = ada;
-  return e;
+  SetLast(e, last);
 }
 
 }  // namespace
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  if (CoincideForWriting(ax1, ay1, ax2, ay2)) return;
   auto& e = AppendEntity(*this, kEntLine, EntLine, EntLineN);
   e.x1 = ax1;
   e.y1 = ay1;
@@ -139,7 +145,7 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, dou
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (Coincide(lx1, ly1, lx2, ly2)) return;
+  if (CoincideForWriting(lx1, ly1, lx2, ly2)) return;
   if (NearZero(tx2) && NearZero(ty2)) return;
   std::u16string s = myfunc::StripBlanks(m).empty()
                          ? myfunc::FloatToText(DimLength(lx1, ly1, lx2, ly2))
@@ -173,7 +179,7 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  if (CoincideForWriting(ax1, ay1, ax2, ay2)) return;
   auto& e = AppendSolid(*this, kEntSld2, EntSld2, EntSld2N, w_SlCol);
   e.x1 = ax1;
   e.y1 = ay1;
@@ -186,8 +192,8 @@ void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax1, ay1, ax3, ay3) ||
-      Coincide(ax2, ay2, ax3, ay3)) {
+  if (CoincideForWriting(ax1, ay1, ax2, ay2) || CoincideForWriting(ax1, ay1, ax3, ay3) ||
+      CoincideForWriting(ax2, ay2, ax3, ay3)) {
     return;
   }
   auto& e = AppendSolid(*this, kEntSld3, EntSld3, EntSld3N, w_SlCol);
@@ -234,9 +240,8 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ArcRefused(ar, ah) || !SectorCodeValid(acod)) return;
-  auto& e = AppendRound(*this, kEntSldC, EntSldC, EntSldCN, w_SlCol, ax, ay, ar, ah, aka,
-                        asa, ada);
-  e.fl = acod;
+  BuildRound<kEntSldC, &TJGdata::EntSldC, &TJGdata::EntSldCN>(*this, ax, ay, ar, ah, aka, asa,
+                                                              ada, acod);
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -247,9 +252,8 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ArcRefused(ar, ah) || !SegmentCodeValid(acod)) return;
-  auto& e = AppendRound(*this, kEntSldE, EntSldE, EntSldEN, w_SlCol, ax, ay, ar, ah, aka,
-                        asa, ada);
-  e.fl = acod;
+  BuildRound<kEntSldE, &TJGdata::EntSldE, &TJGdata::EntSldEN>(*this, ax, ay, ar, ah, aka, asa,
+                                                              ada, acod);
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -260,9 +264,8 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  auto& e = AppendRound(*this, kEntSldO, EntSldO, EntSldON, w_SlCol, ax, ay, ar, ah, aka,
-                        asa, ada);
-  e.ri = ari;
+  BuildRound<kEntSldO, &TJGdata::EntSldO, &TJGdata::EntSldON>(*this, ax, ay, ar, ah, aka, asa,
+                                                              ada, ari);
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -273,9 +276,8 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  auto& e = AppendRound(*this, kEntSldG, EntSldG, EntSldGN, w_SlCol, ax, ay, ar, ah, aka,
-                        asa, ada);
-  e.ri = ari;
+  BuildRound<kEntSldG, &TJGdata::EntSldG, &TJGdata::EntSldGN>(*this, ax, ay, ar, ah, aka, asa,
+                                                              ada, ari);
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,

@@ -10,19 +10,24 @@
 
 namespace gaibu {
 
-// The host's tolerance for zero lengths, held in extended precision like the
-// host's own comparisons; differences are taken in extended precision too.
-inline constexpr long double kTol = 1e-10L;
+// The host's tolerance for zero lengths and coinciding points of what is written or
+// built, held in extended precision like the host's own comparisons; differences
+// are taken in extended precision too. Corners read from a file have a finer rule
+// of their own (kReadCornerTolerance, reader_entities.cpp).
+inline constexpr long double kWritingTolerance = 1e-10L;
 
-inline bool NearZero(double v) { return std::fabs(static_cast<long double>(v)) <= kTol; }
+inline bool NearZero(double v) {
+  return std::fabs(static_cast<long double>(v)) <= kWritingTolerance;
+}
 
-inline bool AtMostTol(double v) { return static_cast<long double>(v) <= kTol; }
+inline bool AtMostTol(double v) { return static_cast<long double>(v) <= kWritingTolerance; }
 
-// Two points coincide when both differences are strictly below the tolerance.
-inline bool Coincide(double ax, double ay, double bx, double by) {
+// Two points written or built coincide when both differences are strictly below
+// the tolerance.
+inline bool CoincideForWriting(double ax, double ay, double bx, double by) {
   const long double dx = static_cast<long double>(ax) - bx;
   const long double dy = static_cast<long double>(ay) - by;
-  return std::fabs(dx) < kTol && std::fabs(dy) < kTol;
+  return std::fabs(dx) < kWritingTolerance && std::fabs(dy) < kWritingTolerance;
 }
 
 inline bool ArcRefused(double r, double h) { return NearZero(h) || AtMostTol(r); }
@@ -30,7 +35,7 @@ inline bool ArcRefused(double r, double h) { return NearZero(h) || AtMostTol(r);
 inline bool RingRefused(double r, double h, double ri) {
   const long double outer = r;
   const long double inner = ri;
-  return ArcRefused(r, h) || inner <= kTol || inner >= outer - kTol;
+  return ArcRefused(r, h) || inner <= kWritingTolerance || inner >= outer - kWritingTolerance;
 }
 
 inline bool SectorCodeValid(int cod) { return cod == 0 || cod == 5 || cod == 100 || cod == -1; }
@@ -60,12 +65,12 @@ inline double DimLength(double lx1, double ly1, double lx2, double ly2) {
 template <class Three, class Four>
 void ReduceFourCorners(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4, Three three, Four four) {
-  if (Coincide(x1, y1, x2, y2)) return three(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return three(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return three(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return three(x1, y1, x2, y2, x3, y3);
+  if (CoincideForWriting(x1, y1, x2, y2)) return three(x1, y1, x3, y3, x4, y4);
+  if (CoincideForWriting(x1, y1, x3, y3)) return;
+  if (CoincideForWriting(x1, y1, x4, y4)) return three(x1, y1, x2, y2, x3, y3);
+  if (CoincideForWriting(x2, y2, x3, y3)) return three(x1, y1, x2, y2, x4, y4);
+  if (CoincideForWriting(x2, y2, x4, y4)) return;
+  if (CoincideForWriting(x3, y3, x4, y4)) return three(x1, y1, x2, y2, x3, y3);
   four();
 }
 

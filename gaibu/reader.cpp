@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "gaibu/JwwGaibu.h"
 #include "gaibu/byte_words.h"
@@ -375,22 +376,62 @@ struct TJGdataAccess::HeaderRows {
     g.w_IPNo = myfunc::detail::ParseIntZero(key.substr(3, end - 3));
   }
 
-  // One line of the file, as UTF-16 or as ASCII bytes.
+  // What takes a line that holds nothing (empty, or blanks only): no row acts.
+  static constexpr ReadRow<Fields> kNothing{u"", KeyTest::Any, 0, 0, nullptr};
+
+  // One line of the file, as UTF-16 or as ASCII bytes. Returns the row that took it,
+  // kNothing, or nullptr when no row did.
   template <class Text>
-  static void ReadLine(TJGdata& g, Text s, Fields& f) {
-    if (s.empty()) return;
+  static const ReadRow<Fields>* ReadLine(TJGdata& g, Text s, Fields& f) {
+    if (s.empty()) return &kNothing;
     f.Split(s);
-    Apply(g, f);
+    return Apply(g, f);
   }
   // The same for a decoded line whose buffer the fields may take.
-  static void ReadOwnLine(TJGdata& g, std::u16string& s, Fields& f) {
-    if (s.empty()) return;
+  static const ReadRow<Fields>* ReadOwnLine(TJGdata& g, std::u16string& s, Fields& f) {
+    if (s.empty()) return &kNothing;
     f.Take(s);
-    Apply(g, f);
+    return Apply(g, f);
   }
-  static void Apply(TJGdata& g, const Fields& f) {
-    if (f.Empty()) return;
-    if (!ApplyFirstRow(kRows, kIndex, g, f)) EntityRows::Apply(g, f);
+  static const ReadRow<Fields>* Apply(TJGdata& g, const Fields& f) {
+    if (f.Empty()) return &kNothing;
+    const ReadRow<Fields>* row = ApplyFirstRow(kRows, kIndex, g, f);
+    return row != nullptr ? row : EntityRows::Apply(g, f);
+  }
+
+  // Tells listener what became of line number: the row that took it, or why none
+  // did; text is the line as it stood, f its fields.
+  template <class Text>
+  static void Tell(const ReadRow<Fields>* row, const Fields& f, Text text, long long number,
+                   ReadListener& listener) {
+    if (row == &kNothing) return;
+    if (row != nullptr) return listener.LineRead(number, row->key);
+    TellIgnored(f, std::u16string(text.begin(), text.end()), number, listener);
+  }
+
+  // Why no row took the line: the forms its key has, or, when no key matches, the
+  // form of a line.
+  static void TellIgnored(const Fields& f, std::u16string_view text, long long number,
+                          ReadListener& listener) {
+    IgnoredLine line;
+    line.number = number;
+    line.text = text;
+    line.key = f.Field(0);
+    line.fields = f.Count();
+    line.emptyLastField = line.fields > 1 && f.Field(line.fields - 1).empty();
+    std::vector<FieldCountRange> forms;
+    AppendForms(kRows, line.key, false, forms);
+    EntityRows::AppendForms(line.key, false, forms);
+    if (forms.empty()) {
+      line.reason = IgnoredBecause::UnknownKey;
+      EntityRows::AppendForms(line.key, true, forms);
+    } else {
+      bool fewer = std::all_of(forms.begin(), forms.end(),
+                               [&](const FieldCountRange& r) { return line.fields < r.min; });
+      line.reason = fewer ? IgnoredBecause::TooFewFields : IgnoredBecause::FieldCount;
+    }
+    line.forms = forms;
+    listener.LineIgnored(line);
   }
 
   using Row = ReadRow<Fields>;
@@ -445,19 +486,24 @@ namespace {
 
 // A line costs its bytes plus, where it is not ASCII, two bytes a character while
 // it is split (a decoded line is split in its own buffer), so a huge line may
-// exhaust memory.
-void ReadLines(TJGdata& g, platform::TextLineReader& lines) {
+// exhaust memory. Lines are numbered from 1 for the listener, if there is one.
+void ReadLines(TJGdata& g, platform::TextLineReader& lines, ReadListener* listener) {
   g.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
   auto fields = std::make_unique<LineFields>();
   std::string_view ascii;
   std::u16string line;
-  for (;;) {
+  for (long long number = 1;; ++number) {
     auto form = lines.NextLine(ascii, line);
     if (form == platform::TextLineReader::LineForm::End) break;
+    using Rows = TJGdataAccess::HeaderRows;
     if (form == platform::TextLineReader::LineForm::Ascii) {
-      TJGdataAccess::HeaderRows::ReadLine(g, ascii, *fields);
-    } else {
-      TJGdataAccess::HeaderRows::ReadOwnLine(g, line, *fields);
+      const auto* row = Rows::ReadLine(g, ascii, *fields);
+      if (listener != nullptr) Rows::Tell(row, *fields, ascii, number, *listener);
+    } else if (listener == nullptr) {
+      Rows::ReadOwnLine(g, line, *fields);
+    } else {  // split in a copy, so that a line ignored can be shown as it stood
+      const auto* row = Rows::ReadLine(g, std::u16string_view(line), *fields);
+      Rows::Tell(row, *fields, std::u16string_view(line), number, *listener);
     }
   }
 }
@@ -486,7 +532,7 @@ bool TJGdata::ReadTempText(std::string_view bytes) {
   try {
     platform::TextLineReader lines(bytes);
     SizeTables(*this, lines);  // the bytes are all at hand: it restarts
-    ReadLines(*this, lines);
+    ReadLines(*this, lines, readListener_);
     return true;
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {  // a table or line larger than it can be
@@ -541,7 +587,7 @@ TempFileStatus TJGdataAccess::ReadTempSource(TJGdata& g, platform::ByteSource& s
         failed = true;
       }
     }
-    if (!failed && !lines->Failed()) ReadLines(g, *lines);
+    if (!failed && !lines->Failed()) ReadLines(g, *lines, g.readListener_);
     failed = failed || lines->Failed();
   } catch (const std::bad_alloc&) {
     ForgetEverything(g);
@@ -559,5 +605,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   LoadTempFile(fn);
   return false;
 }
+
+void TJGdata::SetReadListener(ReadListener* listener) { readListener_ = listener; }
 
 }  // namespace gaibu

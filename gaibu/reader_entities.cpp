@@ -13,10 +13,16 @@ struct Corner {
   double x, y;
 };
 
-// Corners within 1e-12 on both axes coincide: the host's solids repeat corners to
-// draw a triangle or a band as a four-corner solid.
-bool Coincide(Corner p, Corner q) {
-  return std::fabs(p.x - q.x) <= 1e-12 && std::fabs(p.y - q.y) <= 1e-12;
+// Corners of a solid read from a file coincide within 1e-12 on both axes: the
+// host's solids repeat corners to draw a triangle or a band as a four-corner
+// solid, and only such repeats are to be reduced. Finer than the rule of the
+// writer and the builders (kWritingTolerance, drawing_rules.h), which refuses
+// degenerate input.
+constexpr double kReadCornerTolerance = 1e-12;
+
+bool CoincideAsRead(Corner p, Corner q) {
+  return std::fabs(p.x - q.x) <= kReadCornerTolerance &&
+         std::fabs(p.y - q.y) <= kReadCornerTolerance;
 }
 
 }  // namespace
@@ -123,9 +129,9 @@ struct TJGdataAccess::EntityRows::Rows {
   }
   static void SolidOf3(TJGdata& g, const Fields& f) {
     Corner p1 = CornerAt(f, 1), p2 = CornerAt(f, 2), p3 = CornerAt(f, 3);
-    if (Coincide(p1, p2)) {
+    if (CoincideAsRead(p1, p2)) {
       Solid2(g, p1, p3);
-    } else if (Coincide(p2, p3)) {
+    } else if (CoincideAsRead(p2, p3)) {
       Solid2(g, p1, p2);
     } else {
       Solid3(g, p1, p2, p3);
@@ -134,16 +140,17 @@ struct TJGdataAccess::EntityRows::Rows {
   }
   static void SolidOf4(TJGdata& g, const Fields& f) {
     Corner p1 = CornerAt(f, 1), p2 = CornerAt(f, 2), p3 = CornerAt(f, 3), p4 = CornerAt(f, 4);
-    bool c12 = Coincide(p1, p2), c23 = Coincide(p2, p3), c34 = Coincide(p3, p4);
-    if (c12 && Coincide(p1, p3)) {
+    bool c12 = CoincideAsRead(p1, p2), c23 = CoincideAsRead(p2, p3);
+    bool c34 = CoincideAsRead(p3, p4);
+    if (c12 && CoincideAsRead(p1, p3)) {
       Solid2(g, p1, p4);
-    } else if (c23 && Coincide(p2, p4)) {
+    } else if (c23 && CoincideAsRead(p2, p4)) {
       Solid2(g, p1, p2);
     } else if (c12 && c34) {
       Solid2(g, p1, p3);
-    } else if (Coincide(p4, p1) || Coincide(p4, p2) || c34) {
+    } else if (CoincideAsRead(p4, p1) || CoincideAsRead(p4, p2) || c34) {
       Solid3(g, p1, p2, p3);
-    } else if (Coincide(p3, p1) || c23) {
+    } else if (CoincideAsRead(p3, p1) || c23) {
       Solid3(g, p1, p2, p4);
     } else if (c12) {
       Solid3(g, p1, p3, p4);
@@ -227,8 +234,13 @@ struct TJGdataAccess::EntityRows::Rows {
   static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
 
-void TJGdataAccess::EntityRows::Apply(TJGdata& g, const LineFields& f) {
-  ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
+const ReadRow<LineFields>* TJGdataAccess::EntityRows::Apply(TJGdata& g, const LineFields& f) {
+  return ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
+}
+
+void TJGdataAccess::EntityRows::AppendForms(std::u16string_view key, bool keyless,
+                                            std::vector<FieldCountRange>& forms) {
+  gaibu::AppendForms(Rows::kRows, key, keyless, forms);
 }
 
 }  // namespace gaibu

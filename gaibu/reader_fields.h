@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gaibu/access.h"
 #include "gaibu/JwwGaibu.h"
@@ -64,9 +66,17 @@ class LineFields {
   int n_ = 0;
 };
 
+template <class Fields>
+struct ReadRow;
+
 struct TJGdataAccess::EntityRows {
   // Stores the entity record the line holds, if any; tried after the other keys.
-  static void Apply(TJGdata& g, const LineFields& f);
+  // Returns the row that took the line, nullptr when none did.
+  static const ReadRow<LineFields>* Apply(TJGdata& g, const LineFields& f);
+  // Appends the field counts of the entity rows that take a first field key to forms;
+  // with keyless, those of the rows that take any first field instead.
+  static void AppendForms(std::u16string_view key, bool keyless,
+                          std::vector<FieldCountRange>& forms);
   struct Rows;  // the rows themselves, beside the code of each record
 };
 
@@ -116,11 +126,19 @@ struct RowIndex {
   std::array<std::size_t, kOther + 1> count_{};
 };
 
-// Applies the first row that holds for the line; false when none does. index must
-// be built from rows.
+// True when the key test of row holds for a line whose first field is key (always
+// for a keyless row).
+template <class Fields>
+bool KeyTakes(const ReadRow<Fields>& row, std::u16string_view key) {
+  return row.test == KeyTest::Any ||
+         (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
+}
+
+// Applies the first row that holds for the line and returns it; nullptr when none
+// does. index must be built from rows.
 template <class Fields, std::size_t K>
-bool ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index, TJGdata& g,
-                   const Fields& f) {
+const ReadRow<Fields>* ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index,
+                                     TJGdata& g, const Fields& f) {
   std::u16string_view key;  // field 0, asked for only when a keyed row is tried
   bool keyRead = false;
   int n = f.Count();
@@ -132,14 +150,26 @@ bool ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index, T
       key = f.Field(0);
       keyRead = true;
     }
-    bool hit = row.test == KeyTest::Any ||
-               (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
-    if (hit) {
+    if (KeyTakes(row, key)) {
       row.apply(g, f);
-      return true;
+      return &row;
     }
   }
-  return false;
+  return nullptr;
+}
+
+// Appends to forms the field counts of the rows that take a first field key (those
+// with a key that key matches), or with keyless, of the rows that take any. Only
+// for lines the reader ignored: it walks every row.
+template <class Fields, std::size_t K>
+void AppendForms(const ReadRow<Fields> (&rows)[K], std::u16string_view key, bool keyless,
+                 std::vector<FieldCountRange>& forms) {
+  for (const ReadRow<Fields>& row : rows) {
+    const bool rowKeyless = row.test == KeyTest::Any;
+    if (keyless ? !rowKeyless : rowKeyless || !KeyTakes(row, key)) continue;
+    int max = row.maxN == kAnyN ? std::numeric_limits<int>::max() : row.maxN;
+    forms.push_back(FieldCountRange{row.minN, max});
+  }
 }
 
 }  // namespace gaibu

@@ -159,70 +159,83 @@ void SolidColour(TJGdata& g, const Solid& e, int col, int rgb) {
   }
 }
 
-template <class Solid>
-void SolidAttributes(TJGdata& g, const Solid& e, int a1, int a2, int col, int rgb) {
-  Layers(g, e.att, a1, a2);
-  SolidColour(g, e, col, rgb);
+// A solid record through its drawing command, the command named by the caller:
+// the polygons by their corners, the round solids by their eight values (the last
+// one the code of a sector or segment, the inner radius of a ring).
+template <class Command>
+void Draw(TJGdata& g, Command draw, const TJwwEntSld2& e) {
+  (g.*draw)(e.x1, e.y1, e.x2, e.y2);
 }
+template <class Command>
+void Draw(TJGdata& g, Command draw, const TJwwEntSld3& e) {
+  (g.*draw)(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+}
+template <class Command>
+void Draw(TJGdata& g, Command draw, const TJwwEntSld4& e) {
+  (g.*draw)(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+}
+template <class Command>
+void Draw(TJGdata& g, Command draw, const TJwwEntSldC& e) {
+  (g.*draw)(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+}
+template <class Command>
+void Draw(TJGdata& g, Command draw, const TJwwEntSldD& e) {
+  (g.*draw)(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+}
+
+enum class Width { Written, None };
+
+// Solid i of the table Table counted by Count: layer group, layer, colour, the
+// width for the kinds that have one (a5), flags, then the drawing command Command.
+template <auto Table, auto Count, auto Command, Width W>
+void EntSolid(TJGdata& g, int i, int a1, int a2, int a3, int a4, int a5) {
+  const auto* e = Held(g.*Table, g.*Count, i);
+  if (e == nullptr) return;
+  Layers(g, e->att, a1, a2);
+  SolidColour(g, *e, a3, a4);
+  if constexpr (W == Width::Written) g.S_Wid(ValueOr(a5, e->att.Wid));
+  g.S_Attr(e->att.Attr);
+  Draw(g, Command, *e);
+}
+
+// The kinds without a width take no a5.
+constexpr int kNoWidth = -1;
 
 }  // namespace
 
 void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TJwwEntSld2* e = Held(EntSld2, EntSld2N, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Wid(ValueOr(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Solid2(e->x1, e->y1, e->x2, e->y2);
+  EntSolid<&TJGdata::EntSld2, &TJGdata::EntSld2N, &TJGdata::S_Solid2, Width::Written>(
+      *this, i, a1, a2, a3, a4, a5);
 }
 
 void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
-  const TJwwEntSld3* e = Held(EntSld3, EntSld3N, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Attr(e->att.Attr);
-  S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
+  EntSolid<&TJGdata::EntSld3, &TJGdata::EntSld3N, &TJGdata::S_Solid3, Width::None>(
+      *this, i, a1, a2, a3, a4, kNoWidth);
 }
 
 void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
-  const TJwwEntSld4* e = Held(EntSld4, EntSld4N, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Attr(e->att.Attr);
-  S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
+  EntSolid<&TJGdata::EntSld4, &TJGdata::EntSld4N, &TJGdata::S_Solid4, Width::None>(
+      *this, i, a1, a2, a3, a4, kNoWidth);
 }
 
 void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
-  const TJwwEntSldC* e = Held(EntSldC, EntSldCN, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Attr(e->att.Attr);
-  S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+  EntSolid<&TJGdata::EntSldC, &TJGdata::EntSldCN, &TJGdata::S_SolidC, Width::None>(
+      *this, i, a1, a2, a3, a4, kNoWidth);
 }
 
 void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TJwwEntSldC* e = Held(EntSldE, EntSldEN, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Wid(ValueOr(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+  EntSolid<&TJGdata::EntSldE, &TJGdata::EntSldEN, &TJGdata::S_SolidD, Width::Written>(
+      *this, i, a1, a2, a3, a4, a5);
 }
 
 void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
-  const TJwwEntSldD* e = Held(EntSldO, EntSldON, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Attr(e->att.Attr);
-  S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+  EntSolid<&TJGdata::EntSldO, &TJGdata::EntSldON, &TJGdata::S_SolidO, Width::None>(
+      *this, i, a1, a2, a3, a4, kNoWidth);
 }
 
 void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
-  const TJwwEntSldD* e = Held(EntSldG, EntSldGN, i);
-  if (e == nullptr) return;
-  SolidAttributes(*this, *e, a1, a2, a3, a4);
-  S_Attr(e->att.Attr);
-  S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+  EntSolid<&TJGdata::EntSldG, &TJGdata::EntSldGN, &TJGdata::S_SolidG, Width::None>(
+      *this, i, a1, a2, a3, a4, kNoWidth);
 }
 
 }  // namespace gaibu

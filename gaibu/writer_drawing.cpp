@@ -68,7 +68,7 @@ const char16_t* TextKeyword(int no) {
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (Coincide(x1, y1, x2, y2)) return;
+  if (CoincideForWriting(x1, y1, x2, y2)) return;
   PushLine(SegmentLine(x1, y1, x2, y2));
 }
 
@@ -131,7 +131,7 @@ void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2,
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (Coincide(lx1, ly1, lx2, ly2)) return;
+  if (CoincideForWriting(lx1, ly1, lx2, ly2)) return;
   if (NearZero(tx2) && NearZero(ty2)) return;
   const bool computed = myfunc::StripBlanks(m).empty();
   const std::u16string text =
@@ -142,12 +142,12 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (Coincide(x1, y1, x2, y2)) return;
+  if (CoincideForWriting(x1, y1, x2, y2)) return;
   PushLine(NumberLine(u"sl", {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  if (Coincide(x1, y1, x2, y2) || Coincide(x1, y1, x3, y3) || Coincide(x2, y2, x3, y3)) return;
+  if (CoincideForWriting(x1, y1, x2, y2) || CoincideForWriting(x1, y1, x3, y3) || CoincideForWriting(x2, y2, x3, y3)) return;
   PushLine(NumberLine(u"sl", {x1, y1, x2, y2, x3, y3}));
 }
 

@@ -70,6 +70,12 @@ bool WriteFileAtomicAt(const std::filesystem::path& path, std::string_view bytes
 // Deletes the file or link at path, never a folder; false when nothing was deleted.
 bool RemoveFileAt(const std::filesystem::path& path);
 
+// What a path names, links followed; for telling a user why it could not be read
+// or stored. Unknown when the system will not say (no right to look, a loop of
+// links). Looking opens nothing for reading or writing.
+enum class PathKind { Missing, File, Folder, Device, Pipe, Other, Unknown };
+PathKind KindOfPath(const std::filesystem::path& path);
+
 // Folder of the running executable, with its trailing separator.
 std::u16string ExecutableFolder();
 

@@ -84,6 +84,19 @@ bool WriterMayBeAlive(const fs::path& path, unsigned long pid) {
 
 }  // namespace detail
 
+PathKind KindOfPath(const fs::path& path) {
+  if (path.empty()) return PathKind::Missing;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unknown;
+  }
+  if (S_ISREG(st.st_mode)) return PathKind::File;
+  if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return PathKind::Device;
+  if (S_ISFIFO(st.st_mode)) return PathKind::Pipe;
+  return PathKind::Other;  // a socket
+}
+
 // File names on Linux are bytes; UTF-8 is what the rest of the system expects.
 fs::path ToPath(std::u16string_view path) { return fs::path(Utf16ToUtf8(path)); }
 

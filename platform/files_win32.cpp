@@ -78,6 +78,49 @@ bool WriterMayBeAlive(const fs::path&, unsigned long pid) {
 
 }  // namespace detail
 
+// A handle opened for no access at all answers what it is: a device ("NUL",
+// "COM1"), a pipe, or a file or folder on a disk (folders need the backup flag to
+// be opened).
+PathKind KindOfPath(const fs::path& path) {
+  if (path.empty()) return PathKind::Missing;
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE handle = CreateFileW(path.c_str(), 0, share, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                   error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
+    if (missing) return PathKind::Missing;
+    // A file held open by another program without sharing still has attributes.
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Unknown;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
+  }
+  PathKind kind = PathKind::Other;
+  switch (GetFileType(handle)) {
+    case FILE_TYPE_CHAR:
+      kind = PathKind::Device;
+      break;
+    case FILE_TYPE_PIPE:
+      kind = PathKind::Pipe;
+      break;
+    case FILE_TYPE_DISK: {
+      BY_HANDLE_FILE_INFORMATION info{};
+      if (!GetFileInformationByHandle(handle, &info)) {
+        kind = PathKind::Unknown;
+      } else {
+        bool folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        kind = folder ? PathKind::Folder : PathKind::File;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  CloseHandle(handle);
+  return kind;
+}
+
 // Windows would take a lone surrogate in a file name; it becomes U+FFFD as on
 // Linux, so that a name means the same file on both.
 fs::path ToPath(std::u16string_view path) {

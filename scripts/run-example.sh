@@ -3,7 +3,8 @@
 # GCC), builds the Release tools into build-example/, and runs the tool's main job
 # headless on a copy of the bundled host folder (so the example stays clean): the
 # host's exchange file goes in, OK is pressed with text style No1 chosen, and the
-# command lines for the host come out.
+# command lines for the host come out; gaibu-tool draws them as docs/example.svg,
+# the picture in the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ bash scripts/setup.sh tools
 # Without the tests and benchmarks, which need GoogleTest and Google Benchmark;
 # in a folder of its own, so that the test presets keep build/ as they set it.
 cmake -S . -B build-example -G Ninja -DCMAKE_BUILD_TYPE=Release -DK482_TESTS=OFF -DK482_BENCH=OFF >/dev/null
-cmake --build build-example --target k482-headless
+cmake --build build-example --target k482-headless gaibu-tool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,3 +25,5 @@ build-example/bin/k482-headless "$work" --set ComboBox3=1
 # as the host reads it; shown in UTF-8 for the terminal.
 echo "== resulting JWC_TEMP.TXT"
 iconv -f CP932 -t UTF-8 "$work/JWC_TEMP.TXT" | tr -d '\r'
+echo "== the dimension drawn: docs/example.svg"
+build-example/bin/gaibu-tool svg "$work/JWC_TEMP.TXT" docs/example.svg --host examples/host-folder/JWC_TEMP.TXT

@@ -1,78 +1,61 @@
 // gaibu-tool: reads a host exchange file and shows what the exchange state holds,
-// or writes its entities back as the host would read them.
-//
-//   gaibu-tool dump FILE
-//       the whole state as one JSON object (UTF-8) on standard output
-//   gaibu-tool reemit IN OUT [--grouped] [a1 a2 a3 a4 a5 a6 a7 a8]
-//       reads IN, writes every entity back (polyline groups bracketed with
-//       --grouped) with the eight overrides (default -1 -1 -1 -1 -1 -1 -1 0), and
-//       stores the lines as OUT
+// what the host will make of the file, or a drawing of it, or writes its entities
+// back as the host would read them. kHelp below is the usage of every command.
 //
 // Usage errors: one line "gaibu-tool: error: ..." on standard error, exit status 2.
-// An input that is missing or cannot be read (for want of memory too) leaves the
-// exchange state at its initial values: the command still does its work, says so,
-// and ends with 1. File names are used as the system passed them.
+// An input that cannot be read is reported as what it is, exit status 1, and
+// nothing is printed or stored. File names are used as the system passed them.
 #include "tools/gaibu_tool.h"
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "platform/command_line.h"
+#include "tools/check.h"
+#include "tools/svg.h"
+#include "tools/tool_files.h"
 
 namespace gaibu_tool {
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr std::string_view kHelp =
+    "usage: gaibu-tool COMMAND ARGUMENTS\n"
+    "\n"
+    "  gaibu-tool dump FILE\n"
+    "      the exchange state read from the host file FILE, as one JSON object\n"
+    "  gaibu-tool reemit IN OUT [--grouped] [a1 a2 a3 a4 a5 a6 a7 a8]\n"
+    "      reads IN and stores every entity it holds as command lines in OUT\n"
+    "      (polyline groups bracketed with --grouped), with the overrides of layer\n"
+    "      group, layer, colour, line type, width, text colour, text code and solid\n"
+    "      RGB value (default -1 -1 -1 -1 -1 -1 -1 0: each entity's own)\n"
+    "  gaibu-tool check FILE\n"
+    "      what the host will make of FILE: its encoding, whether \"hq\" is still\n"
+    "      its first line, its entities and attribute lines, and every line the\n"
+    "      reader ignores, with its number and why; exit status 1 when a line is\n"
+    "      ignored\n"
+    "  gaibu-tool svg FILE OUT.svg [--host HOSTFILE]\n"
+    "      the entities of FILE drawn as the host shows them, on a white sheet; with\n"
+    "      --host, FILE is a tool's answer to the host file HOSTFILE, drawn at the\n"
+    "      scales and text styles of HOSTFILE's drawing, as the host carries it out\n"
+    "  gaibu-tool --help | --version\n"
+    "\n"
+    "Exit status: 0 done; 1 a file could not be read or written (nothing is then\n"
+    "written), or check found an ignored line; 2 a usage error.\n";
+
 constexpr std::string_view kDumpUsage = "usage: gaibu-tool dump FILE";
 constexpr std::string_view kReemitUsage =
     "usage: gaibu-tool reemit IN OUT [--grouped] [a1 a2 a3 a4 a5 a6 a7 a8]";
-
-int UsageError(std::string_view message) {
-  std::fprintf(stderr, "gaibu-tool: error: %.*s\n", static_cast<int>(message.size()),
-               message.data());
-  return kUsageError;
-}
-
-int Failure(const std::string& path, const char* what) {
-  std::fprintf(stderr, "gaibu-tool: %s: %s\n", path.c_str(), what);
-  return 1;
-}
-
-// Reads the input into g; 0, or 1 after saying why nothing could be read. The
-// name is taken as the system gave it: a name that is not UTF-8 must not turn into
-// another file's name on the way.
-int Load(gaibu::TJGdata& g, const std::string& path) {
-  switch (g.LoadTempPath(platform::PathFromArgument(path))) {
-    case gaibu::TempFileStatus::Read:
-      return 0;
-    case gaibu::TempFileStatus::Missing:
-      return Failure(path, "no such file");
-    case gaibu::TempFileStatus::Unreadable:
-      break;
-    case gaibu::TempFileStatus::OutOfMemory:
-      return Failure(path, "not enough memory to read the file");
-  }
-  return Failure(path, "cannot read the file");
-}
+constexpr std::string_view kSvgUsage = "usage: gaibu-tool svg FILE OUT.svg [--host HOSTFILE]";
 
 int Dump(const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError(kDumpUsage);
   gaibu::TJGdata g;
-  const int loaded = Load(g, args[0]);
-  const std::string json = gaibu::DumpJson(g);
-  // A full disk or a closed pipe must not pass for a complete dump.
-  const bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
-  if (std::fflush(stdout) != 0 || !written) {
-    std::fprintf(stderr, "gaibu-tool: error: cannot write the dump to standard output\n");
-    return 1;
-  }
-  return loaded;
+  if (!LoadInput(g, args[0])) return 1;
+  return PrintOutput(gaibu::DumpJson(g)) ? 0 : 1;
 }
 
 // A whole decimal int, optionally negative; nothing else.
@@ -107,7 +90,7 @@ int Reemit(const std::vector<std::string>& args) {
   }
 
   gaibu::TJGdata g;
-  const int loaded = Load(g, operands[0]);
+  if (!LoadInput(g, operands[0])) return 1;
   g.S_Init();
   g.SetEscapePoll(NeverHeld);
   if (grouped) {
@@ -115,10 +98,65 @@ int Reemit(const std::vector<std::string>& args) {
   } else {
     g.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   }
-  if (!g.SaveTempPath(platform::PathFromArgument(operands[1]))) {
-    return Failure(operands[1], "cannot store the file");
+  return SaveOutput(g, operands[1]) ? 0 : 1;
+}
+
+template <class T>
+void Forget(std::vector<T>& table, int& count) {
+  table.clear();
+  count = 0;
+}
+
+// Of a host file read as the drawing a tool's answer is carried out in, only its
+// scales, text styles and attributes stay: its own entities are not the answer's.
+void ForgetEntities(gaibu::TJGdata& g) {
+  Forget(g.EntNo, g.EntN);
+  Forget(g.EntLine, g.EntLineN);
+  Forget(g.EntCirc, g.EntCircN);
+  Forget(g.EntArc, g.EntArcN);
+  Forget(g.EntText, g.EntTextN);
+  Forget(g.EntPnt, g.EntPntN);
+  Forget(g.EntMark, g.EntMarkN);
+  Forget(g.EntDim, g.EntDimN);
+  Forget(g.EntBlk, g.EntBlkN);
+  Forget(g.EntSld2, g.EntSld2N);
+  Forget(g.EntSld3, g.EntSld3N);
+  Forget(g.EntSld4, g.EntSld4N);
+  Forget(g.EntSldC, g.EntSldCN);
+  Forget(g.EntSldE, g.EntSldEN);
+  Forget(g.EntSldO, g.EntSldON);
+  Forget(g.EntSldG, g.EntSldGN);
+}
+
+int Svg(const std::vector<std::string>& args) {
+  std::vector<std::string> operands;
+  std::string host;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "--host" && k + 1 < args.size() && host.empty()) {
+      host = args[++k];
+    } else if (args[k].starts_with("--")) {
+      return UsageError(kSvgUsage);
+    } else {
+      operands.push_back(args[k]);
+    }
   }
-  return loaded;
+  if (operands.size() != 2) return UsageError(kSvgUsage);
+  gaibu::TJGdata g;
+  if (!host.empty()) {
+    if (!LoadInput(g, host)) return 1;
+    ForgetEntities(g);
+    std::string bytes;
+    if (!ReadInputText(g, operands[0], bytes)) return 1;
+  } else if (!LoadInput(g, operands[0])) {
+    return 1;
+  }
+  return StoreOutput(operands[1], DrawSvg(g)) ? 0 : 1;
+}
+
+int Help(const std::vector<std::string>&) { return PrintOutput(kHelp) ? 0 : 1; }
+
+int Version(const std::vector<std::string>&) {
+  return PrintOutput("gaibu-tool " K482_VERSION "\n") ? 0 : 1;
 }
 
 struct Command {
@@ -127,11 +165,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"dump", Dump},
-    {"reemit", Reemit},
+    {"dump", Dump},     {"reemit", Reemit},  {"check", Check},        {"svg", Svg},
+    {"--help", Help},   {"-h", Help},        {"--version", Version},
 };
 
-constexpr std::string_view kTry = " (try: gaibu-tool dump FILE, or gaibu-tool reemit IN OUT)";
+constexpr std::string_view kTry = " (gaibu-tool --help lists the commands)";
 
 }  // namespace
 

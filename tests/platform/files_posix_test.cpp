@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,6 +30,17 @@ TEST(FileExistsPosix, FollowsLinks) {
   EXPECT_FALSE(platform::FileExists(dir.Text("dangling")));
   EXPECT_FALSE(platform::RemoveFile(dir.Text("to_folder")));
   EXPECT_TRUE(fs::is_directory(dir.Path() / "sub"));
+}
+
+TEST(KindOfPathPosix, FollowsLinksAndNamesPipes) {
+  TempFolder dir;
+  fs::create_directory(dir.Path() / "sub");
+  fs::create_symlink(dir.Path() / "sub", dir.Path() / "to_folder");
+  fs::create_symlink(dir.Path() / "gone", dir.Path() / "dangling");
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  EXPECT_EQ(platform::KindOfPath(dir.File("to_folder")), platform::PathKind::Folder);
+  EXPECT_EQ(platform::KindOfPath(dir.File("dangling")), platform::PathKind::Missing);
+  EXPECT_EQ(platform::KindOfPath(dir.File("fifo")), platform::PathKind::Pipe);
 }
 
 // A write that fails half way (here: the file size limit, as a full disk would)

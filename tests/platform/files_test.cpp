@@ -24,6 +24,20 @@ TEST(FileExists, OnlyForRegularFiles) {
   EXPECT_FALSE(platform::FileExists(u""));
 }
 
+// K482_NULL_DEVICE is the system's null device ("NUL" on Windows, "/dev/null").
+TEST(KindOfPath, SaysWhatAPathNames) {
+  TempFolder dir;
+  dir.Write("a.txt", "x");
+  fs::create_directory(dir.Path() / "sub");
+  EXPECT_EQ(platform::KindOfPath(dir.File("a.txt")), platform::PathKind::File);
+  EXPECT_EQ(platform::KindOfPath(dir.File("sub")), platform::PathKind::Folder);
+  EXPECT_EQ(platform::KindOfPath(dir.Path()), platform::PathKind::Folder);
+  EXPECT_EQ(platform::KindOfPath(dir.File("missing.txt")), platform::PathKind::Missing);
+  EXPECT_EQ(platform::KindOfPath(dir.File("missing/a.txt")), platform::PathKind::Missing);
+  EXPECT_EQ(platform::KindOfPath(fs::path()), platform::PathKind::Missing);
+  EXPECT_EQ(platform::KindOfPath(K482_NULL_DEVICE), platform::PathKind::Device);
+}
+
 TEST(RemoveFile, DeletesFilesButNeverFolders) {
   TempFolder dir;
   dir.Write("a.txt", "x");

@@ -98,24 +98,23 @@ TEST(GaibuToolPosix, NamesThatAreNotUtf8AreUsedAsGiven) {
   EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
 }
 
-// The tool still prints the state (the initial one) but must not pass it off as
-// the file's.
+// A file that does not fit is a file that could not be read: said so, and nothing
+// printed or stored that could pass for what it holds.
 TEST(GaibuToolPosix, SaysWhenMemoryRanOut) {
   if (!kAddressLimitsWork) GTEST_SKIP() << "address space limits do not work under ASan";
   TempFolder folder;
   WriteHugeHostFile(folder.File("huge.txt"));
   const std::string huge = folder.File("huge.txt").string();
-  const Result initial = RunIn(kGaibuTool, {"dump", folder.File("none.txt").string()}, folder);
+  const std::string out = folder.File("out.txt").string();
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"dump", huge},
-        std::vector<std::string>{"reemit", huge, folder.File("out.txt").string()}}) {
+       {std::vector<std::string>{"dump", huge}, std::vector<std::string>{"check", huge},
+        std::vector<std::string>{"reemit", huge, out}, std::vector<std::string>{"svg", huge, out}}) {
     SCOPED_TRACE(args[0]);
     Result r = RunIn(kGaibuTool, args, folder, kTooLittleMemory);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "gaibu-tool: " + huge + ": not enough memory to read the file\n");
-    if (args[0] == "dump") {
-      EXPECT_TRUE(r.out == initial.out) << "not the initial state";
-    }
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(out));
   }
 }
 

@@ -1,0 +1,143 @@
+// What the reader tells a listener about each line: the row that took it, or why
+// none did, with the line's number as an editor counts lines; and that listening
+// changes nothing of what is read.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gaibu/JwwGaibu.h"
+#include "support/test_support.h"
+
+namespace gaibu {
+namespace {
+
+using test_support::Show;
+using test_support::U;
+
+struct Told {
+  long long number = 0;
+  std::u16string key;  // the row's key for a line read, the first field for one ignored
+  bool ignored = false;
+  std::u16string text;
+  IgnoredBecause reason = IgnoredBecause::UnknownKey;
+  int fields = 0;
+  std::vector<std::pair<int, int>> forms;
+};
+
+class Recorder : public ReadListener {
+ public:
+  void LineRead(long long number, std::u16string_view key) override {
+    Told& t = told.emplace_back();
+    t.number = number;
+    t.key = key;
+  }
+  void LineIgnored(const IgnoredLine& line) override {
+    Told& t = told.emplace_back();
+    t.number = line.number;
+    t.key = line.key;
+    t.ignored = true;
+    t.text = line.text;
+    t.reason = line.reason;
+    t.fields = line.fields;
+    for (const FieldCountRange& r : line.forms) t.forms.emplace_back(r.min, r.max);
+  }
+  std::vector<Told> told;
+};
+
+std::vector<Told> Listen(std::string_view bytes) {
+  TJGdata g;
+  Recorder recorder;
+  g.SetReadListener(&recorder);
+  EXPECT_TRUE(g.ReadTempText(bytes));
+  return recorder.told;
+}
+
+constexpr int kMore = INT_MAX;
+using Forms = std::vector<std::pair<int, int>>;
+
+TEST(ReaderListener, TellsWhyALineIsIgnored) {
+  struct Case {
+    const char* line;
+    IgnoredBecause reason;
+    int fields;
+    Forms forms;
+  };
+  const Case cases[] = {
+      {"foo 1 2", IgnoredBecause::UnknownKey, 3, {{4, 4}}},
+      {"0 0 10", IgnoredBecause::UnknownKey, 3, {{4, 4}}},
+      {"hs 1 2", IgnoredBecause::TooFewFields, 3, {{17, kMore}}},
+      {"hk", IgnoredBecause::TooFewFields, 1, {{2, kMore}}},
+      {"hp1 5", IgnoredBecause::TooFewFields, 2, {{3, kMore}}},
+      {"ci 0 0 5 0", IgnoredBecause::FieldCount, 5, {{4, 4}, {8, kMore}}},
+      {"ci 0 0 5 ", IgnoredBecause::FieldCount, 5, {{4, 4}, {8, kMore}}},
+      {"pt 1 2 3 4", IgnoredBecause::FieldCount, 5, {{3, 3}, {6, kMore}}},
+      {"sl 0 0 1 1 2", IgnoredBecause::FieldCount, 6, {{5, 5}, {7, 7}, {9, kMore}}},
+      {"sc 0 0 5 1 0 0 90", IgnoredBecause::TooFewFields, 8, {{9, kMore}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<Told> told = Listen(std::string(c.line) + "\r\n");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].ignored);
+    EXPECT_EQ(told[0].number, 1);
+    EXPECT_EQ(told[0].text, U(c.line));
+    EXPECT_EQ(told[0].reason, c.reason);
+    EXPECT_EQ(told[0].fields, c.fields);
+    EXPECT_EQ(told[0].forms, c.forms);
+  }
+}
+
+// Every kind of line break counts once, empty lines count, and the mark is no line:
+// the numbers are those an editor shows.
+TEST(ReaderListener, NumbersLinesAsAnEditorDoes) {
+  const std::string file = "\xEF\xBB\xBFhk 1\r\nfoo\r\n\r\nlc3\rbar\n  \nci 0 0 5\n0 0 1 1\nbaz";
+  std::vector<Told> told = Listen(file);
+  std::vector<std::pair<long long, std::string>> got;
+  for (const Told& t : told) got.emplace_back(t.number, (t.ignored ? "ignored " : "") + Show(t.key));
+  const std::vector<std::pair<long long, std::string>> expected = {
+      {1, "hk"}, {2, "ignored foo"}, {4, "lc"}, {5, "ignored bar"},
+      {7, "ci"}, {8, ""},            {9, "ignored baz"}};
+  EXPECT_EQ(got, expected);
+}
+
+// A decoded line (UTF-16, or characters beyond ASCII) is shown as it stood, blanks
+// and text after the quote included, not as the fields it was split into.
+TEST(ReaderListener, ShowsTheWholeLine) {
+  const std::u16string line = U("未知  1 \"二 三");
+  for (bool bigEndian : {false, true}) {
+    std::vector<Told> told = Listen(test_support::Utf16Bytes(line + u"\r\n", bigEndian));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, line) << Show(told[0].text);
+    EXPECT_EQ(told[0].key, U("未知"));
+  }
+  // An ideographic blank separates nothing: it belongs to the key.
+  std::vector<Told> told = Listen("\xEF\xBB\xBF" "hk\xE3\x80\x80 1\r\n");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, U("hk\u3000 1"));
+  EXPECT_EQ(told[0].reason, IgnoredBecause::UnknownKey);
+}
+
+// Listening must not change what is read: the whole state, dumped, is the same
+// with and without a listener, in every encoding.
+TEST(ReaderListener, ReadsTheSameState) {
+  const std::string file = test_support::ReadBytes(K482_TEST_DATA "/every_kind.txt");
+  ASSERT_FALSE(file.empty());
+  const std::u16string text = platform::Utf8ToUtf16(file.substr(3));
+  for (const std::string& bytes :
+       {file, test_support::Utf16Bytes(text, false), test_support::Utf16Bytes(text, true),
+        file.substr(3) + "foo\r\nci 0 0\r\n"}) {
+    TJGdata plain, listened;
+    Recorder recorder;
+    listened.SetReadListener(&recorder);
+    ASSERT_TRUE(plain.ReadTempText(bytes));
+    ASSERT_TRUE(listened.ReadTempText(bytes));
+    EXPECT_EQ(DumpJson(listened), DumpJson(plain));
+    EXPECT_FALSE(recorder.told.empty());
+  }
+}
+
+}  // namespace
+}  // namespace gaibu
