@@ -24,7 +24,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -225,7 +224,7 @@ struct IgnoredLine {
   bool emptyLastField = false;  // blanks at its end added an empty last field
   // The forms its key takes, in the reader's order; for an unknown key, the one of
   // a line of four fields.
-  std::span<const FieldCountRange> forms;
+  std::vector<FieldCountRange> forms;
 };
 
 // Told by the reader what it made of each line of a file (TJGdata::SetReadListener).

@@ -430,7 +430,7 @@ struct TJGdataAccess::HeaderRows {
                                [&](const FieldCountRange& r) { return line.fields < r.min; });
       line.reason = fewer ? IgnoredBecause::TooFewFields : IgnoredBecause::FieldCount;
     }
-    line.forms = forms;
+    line.forms = std::move(forms);
     listener.LineIgnored(line);
   }
 
