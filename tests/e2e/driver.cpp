@@ -126,6 +126,22 @@ INPUT Key(WORD vk, bool up) {
   return in;
 }
 
+// Shift held for the program's start. It is let go on every way out, a failure
+// included, or the next program in the same Wine session would start with it down.
+bool shiftDown = false;
+
+void ReleaseShift() {
+  if (!shiftDown) return;
+  shiftDown = false;
+  SendKeys({Key(VK_SHIFT, true)});
+}
+
+void PressShift() {
+  SendKeys({Key(VK_SHIFT, false)});
+  shiftDown = true;
+  std::atexit(ReleaseShift);
+}
+
 void PressKey(WORD vk, WORD modifier = 0) {
   std::vector<INPUT> inputs;
   if (modifier != 0) inputs.push_back(Key(modifier, false));
@@ -568,7 +584,7 @@ void Start(const std::string& exe, const std::string& hookDll) {
   STARTUPINFOW si{};
   si.cb = sizeof si;
   if (options.shift) {
-    SendKeys({Key(VK_SHIFT, false)});
+    PressShift();
     PumpFor(100);
   }
   // Started suspended, so that the hook is in place before the window sets its
@@ -586,7 +602,7 @@ void Start(const std::string& exe, const std::string& hookDll) {
     PumpFor(20);
     program.window = FindTopWindow(kWindowClass);
   }
-  if (options.shift) SendKeys({Key(VK_SHIFT, true)});
+  ReleaseShift();
   if (program.window == nullptr) Fail("the window never showed");
   // A person starts using the window once it is in front and takes the keys.
   while (GetForegroundWindow() != program.window && Clock::now() < deadline) {

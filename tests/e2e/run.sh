@@ -360,6 +360,12 @@ scenario-repeating-launcher-draws-in-quick-mode() {
   done
 }
 
+# Scenarios named on the command line must exist: a mistyped name would otherwise
+# run nothing and pass.
+for name in "${only[@]}"; do
+  declare -F "scenario-$name" >/dev/null || { echo "e2e: no scenario named $name" >&2; exit 2; }
+done
+
 # Each scenario once; a scenario that fails is tried once more from fresh folders
 # (a Wine process that stalls at start is not the program's fault), and only a
 # second failure counts.
