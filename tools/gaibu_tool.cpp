@@ -101,33 +101,6 @@ int Reemit(const std::vector<std::string>& args) {
   return SaveOutput(g, operands[1]) ? 0 : 1;
 }
 
-template <class T>
-void Forget(std::vector<T>& table, int& count) {
-  table.clear();
-  count = 0;
-}
-
-// Of a host file read as the drawing a tool's answer is carried out in, only its
-// scales, text styles and attributes stay: its own entities are not the answer's.
-void ForgetEntities(gaibu::TJGdata& g) {
-  Forget(g.EntNo, g.EntN);
-  Forget(g.EntLine, g.EntLineN);
-  Forget(g.EntCirc, g.EntCircN);
-  Forget(g.EntArc, g.EntArcN);
-  Forget(g.EntText, g.EntTextN);
-  Forget(g.EntPnt, g.EntPntN);
-  Forget(g.EntMark, g.EntMarkN);
-  Forget(g.EntDim, g.EntDimN);
-  Forget(g.EntBlk, g.EntBlkN);
-  Forget(g.EntSld2, g.EntSld2N);
-  Forget(g.EntSld3, g.EntSld3N);
-  Forget(g.EntSld4, g.EntSld4N);
-  Forget(g.EntSldC, g.EntSldCN);
-  Forget(g.EntSldE, g.EntSldEN);
-  Forget(g.EntSldO, g.EntSldON);
-  Forget(g.EntSldG, g.EntSldGN);
-}
-
 int Svg(const std::vector<std::string>& args) {
   std::vector<std::string> operands;
   std::string host;
@@ -143,10 +116,11 @@ int Svg(const std::vector<std::string>& args) {
   if (operands.size() != 2) return UsageError(kSvgUsage);
   gaibu::TJGdata g;
   if (!host.empty()) {
+    // Of the host file only its scales, text styles and attributes stay: its own
+    // entities are not the answer's, which is read on top.
     if (!LoadInput(g, host)) return 1;
-    ForgetEntities(g);
-    std::string bytes;
-    if (!ReadInputText(g, operands[0], bytes)) return 1;
+    g.RemoveEnts([](const gaibu::TJwwEntNo&) { return true; });
+    if (!LoadInput(g, operands[0])) return 1;
   } else if (!LoadInput(g, operands[0])) {
     return 1;
   }
