@@ -470,7 +470,11 @@ class Measure : public Canvas {
   void Text(const TextRun& run) override {
     if (!Drawable(run)) return;
     const Point d = CosSin(run.angle);
-    const Point along{d.x * run.length, d.y * run.length};
+    // A text drawn at its own length (a block's name) is taken as a square a
+    // character, so that the view does not cut it off.
+    const double length =
+        run.length > 0 ? run.length : run.height * static_cast<double>(run.text.size());
+    const Point along{d.x * length, d.y * length};
     const Point up{-d.y * run.height, d.x * run.height};
     const Point s = run.start;
     Add(s);

@@ -140,6 +140,10 @@ TEST(Svg, FitsTheViewToTheDrawing) {
                        "<rect x=\"-5\" y=\"-55\" width=\"110\" height=\"60\" fill=\"#ffffff\"/>"))
       << svg;
   EXPECT_TRUE(Has(svg, "stroke-width=\"0.1375\"")) << svg;
+  // A block's name, drawn at its own length, stays in the view: a square a character
+  // (its four characters end at 112.5 of 118.125).
+  const std::string block = Svg("0 0 100 0\r\nBL 100 0 \"name\r\n");
+  EXPECT_TRUE(Has(block, "viewBox=\"-5.625 -9.375 123.75 16.25\"")) << block;
   const std::string none = Svg("");
   EXPECT_TRUE(Has(none, "viewBox=\"-0.05 -0.05 0.1 0.1\"")) << none;
   EXPECT_EQ(XmlFault(none), "");
