@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/access.h"
+#include "support/small_blocks.h"
 #include "support/test_support.h"
 
 namespace gaibu {
@@ -136,6 +138,20 @@ TEST(ReaderListener, ReadsTheSameState) {
     ASSERT_TRUE(listened.ReadTempText(bytes));
     EXPECT_EQ(DumpJson(listened), DumpJson(plain));
     EXPECT_FALSE(recorder.told.empty());
+    // A file larger than a block is read twice, to size the tables and to fill
+    // them: the listener hears each line once, from the second reading.
+    TJGdata inBlocks;
+    Recorder blocksRecorder;
+    inBlocks.SetReadListener(&blocksRecorder);
+    test_support::SmallBlocks source(bytes);
+    ASSERT_EQ(TJGdataAccess::ReadTempSource(inBlocks, source, 7), TempFileStatus::Read);
+    EXPECT_EQ(DumpJson(inBlocks), DumpJson(plain));
+    ASSERT_EQ(blocksRecorder.told.size(), recorder.told.size());
+    for (std::size_t k = 0; k < recorder.told.size(); ++k) {
+      EXPECT_EQ(blocksRecorder.told[k].number, recorder.told[k].number);
+      EXPECT_EQ(blocksRecorder.told[k].key, recorder.told[k].key);
+      EXPECT_EQ(blocksRecorder.told[k].ignored, recorder.told[k].ignored);
+    }
   }
 }
 
