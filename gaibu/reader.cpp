@@ -567,8 +567,10 @@ TempFileStatus TJGdata::LoadTempPath(const std::filesystem::path& fn) {
     case platform::FileReadResult::Missing:
       return TempFileStatus::Missing;
     case platform::FileReadResult::Unreadable:
-    case platform::FileReadResult::OutOfMemory:
       return TempFileStatus::Unreadable;
+    case platform::FileReadResult::OutOfMemory:
+      ForgetEverything(*this);
+      return TempFileStatus::OutOfMemory;
   }
   return TJGdataAccess::ReadTempSource(*this, file, platform::TextLineReader::kBlockSize);
 }
@@ -577,18 +579,17 @@ TempFileStatus TJGdata::LoadTempPath(const std::filesystem::path& fn) {
 // once to fill them; the bytes are never held whole.
 TempFileStatus TJGdataAccess::ReadTempSource(TJGdata& g, platform::ByteSource& source,
                                              std::size_t blockSize) {
-  bool failed = false;
   try {
     std::optional<platform::TextLineReader> lines(std::in_place, source, blockSize);
     if (!lines->Failed() && !SizeTables(g, *lines) && !lines->Failed()) {
-      if (source.Rewind()) {
-        lines.emplace(source, blockSize);
-      } else {
-        failed = true;
+      if (!source.Rewind()) {
+        ForgetEverything(g);
+        return TempFileStatus::Unreadable;
       }
+      lines.emplace(source, blockSize);
     }
-    if (!failed && !lines->Failed()) ReadLines(g, *lines, g.readListener_);
-    failed = failed || lines->Failed();
+    if (!lines->Failed()) ReadLines(g, *lines, g.readListener_);
+    if (!lines->Failed()) return TempFileStatus::Read;
   } catch (const std::bad_alloc&) {
     ForgetEverything(g);
     return TempFileStatus::OutOfMemory;
@@ -596,7 +597,6 @@ TempFileStatus TJGdataAccess::ReadTempSource(TJGdata& g, platform::ByteSource& s
     ForgetEverything(g);
     return TempFileStatus::OutOfMemory;
   }
-  if (!failed) return TempFileStatus::Read;
   ForgetEverything(g);
   return TempFileStatus::Unreadable;
 }

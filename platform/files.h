@@ -54,8 +54,8 @@ FileReadResult ReadFileAt(const std::filesystem::path& path, std::string& bytes)
 // holds it whole.
 class FileBytes : public ByteSource {
  public:
-  // Opens the regular file at path (links followed): Read, or Missing or
-  // Unreadable as ReadFileAt says.
+  // Opens the regular file at path (links followed): Read, or Missing,
+  // Unreadable or OutOfMemory as ReadFileAt says.
   FileReadResult Open(const std::filesystem::path& path);
   bool Read(char* buffer, std::size_t size, std::size_t& got) override;
   bool Rewind() override;

@@ -118,17 +118,18 @@ Step ReplaceWith(const fs::path& target, std::string_view bytes) {
 }
 
 FileReadResult ReadRegularFile(const fs::path& path, std::string& bytes) {
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec)) return FileReadResult::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileReadResult::Unreadable;
+  FileBytes file;
+  if (const FileReadResult opened = file.Open(path); opened != FileReadResult::Read) return opened;
   // One allocation of the final size: growing step by step would need half as
   // much again on top, just when the file is as large as memory allows.
+  std::error_code ec;
   std::uintmax_t size = fs::file_size(path, ec);
   if (!ec) bytes.reserve(size);
   char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, in.gcount());
-  return in.bad() ? FileReadResult::Unreadable : FileReadResult::Read;
+  std::size_t got = 0;
+  bool read = false;
+  while ((read = file.Read(chunk, sizeof chunk, got)) && got > 0) bytes.append(chunk, got);
+  return read ? FileReadResult::Read : FileReadResult::Unreadable;
 }
 
 }  // namespace
@@ -154,7 +155,9 @@ FileReadResult FileBytes::Open(const fs::path& path) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return FileReadResult::Missing;
     in_.open(path, std::ios::binary);
-  } catch (const std::exception&) {  // out of memory building the path
+  } catch (const std::bad_alloc&) {  // building the path
+    return FileReadResult::OutOfMemory;
+  } catch (const std::exception&) {
     return FileReadResult::Unreadable;
   }
   return in_ ? FileReadResult::Read : FileReadResult::Unreadable;
