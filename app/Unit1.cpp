@@ -27,14 +27,15 @@ class DialogConstructionHost final : public dimension::ConstructionHost {
 
 }  // namespace
 
-TForm1::TForm1(DialogModel& dialog, FolderSource exeFolder)
-    : dialog_(dialog), exeFolderSource_(std::move(exeFolder)) {}
+TForm1::TForm1(DialogModel& dialog, FolderSource exeFolder, RunKind kind)
+    : dialog_(dialog), kind_(kind), exeFolderSource_(std::move(exeFolder)) {}
 
 TForm1::~TForm1() = default;
 
 // The order matters: the style list must exist before the settings file selects
 // one of its items, and the exchange state before the list is built from it.
 void TForm1::FormShow() {
+  if (kind_ == RunKind::Chain) dialog_.ShowChainRun();
   ExeFolder = exeFolderSource_();
   DatFile = ExeFolder + std::u16string(kSettingsFileName);
   dialog_.SetStatus(u"");
@@ -54,7 +55,7 @@ void TForm1::FillStyleList() {
 }
 
 void TForm1::Button1Click() {
-  if (auto failure = FirstFailedCheck(dialog_)) {
+  if (auto failure = FirstFailedCheck(dialog_, kind_)) {
     dialog_.ShowMessage(std::u16string(failure->message));
     dialog_.Focus(failure->focus);
     return;
@@ -79,19 +80,29 @@ void TForm1::FormClose() {
 }
 
 bool TForm1::QuickRun() {
+  if (!SavedSettingsPass()) return false;
   FormShow();
-  if (!datFileRead_ || FirstFailedCheck(dialog_)) {
-    FormClose();  // without OK: writes nothing
-    return false;
-  }
   Button1Click();
   FormClose();
   return true;
 }
 
+// The settings file applied to the dialog as FormShow applies it, on a text-style
+// list of a state that read nothing: the list always holds its eleven items, so a
+// saved selection finds the same item in it as after the host's file is read.
+bool TForm1::SavedSettingsPass() {
+  ExeFolder = exeFolderSource_();
+  DatFile = ExeFolder + std::u16string(kSettingsFileName);
+  const gaibu::TJGdata blank;
+  dialog_.ClearStyleItems();
+  for (const std::u16string& item : TextStyleItems(blank)) dialog_.AddStyleItem(item);
+  WindowPosition pos;
+  return LoadSettings(DatFile, dialog_, pos) && !FirstFailedCheck(dialog_, kind_);
+}
+
 void TForm1::OpenDatFile() {
   WindowPosition pos;
-  datFileRead_ = LoadSettings(DatFile, dialog_, pos);
+  LoadSettings(DatFile, dialog_, pos);
   Fmx = pos.Fmx;
   Fmy = pos.Fmy;
 }
@@ -103,8 +114,13 @@ void TForm1::SaveDatFile() {
 void TForm1::RunGaibuProc() {
   if (!JG) return;
   DialogConstructionHost host(dialog_);
-  dimension::RunGaibuProc(ReadDimSettings(dialog_), *JG, host,
-                          ExeFolder + std::u16string(kExchangeFileName));
+  const std::u16string exchangeFile = ExeFolder + std::u16string(kExchangeFileName);
+  if (kind_ == RunKind::Chain) {
+    dimension::RunChainProc(ReadDimSettings(dialog_), ReadChainSettings(dialog_), *JG, host,
+                            exchangeFile);
+    return;
+  }
+  dimension::RunGaibuProc(ReadDimSettings(dialog_), *JG, host, exchangeFile);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/dialog_model.h"
+#include "app/ok_check.h"
 #include "app/settings_file.h"
 #include "gaibu/JwwGaibu.h"
 
@@ -18,8 +19,9 @@ using FolderSource = std::function<std::u16string()>;
 
 class TForm1 {
  public:
-  // dialog must outlive the form. The folder source is asked once, in FormShow.
-  TForm1(DialogModel& dialog, FolderSource exeFolder);
+  // dialog must outlive the form. The folder source is asked in FormShow (and
+  // first in QuickRun). A chain run draws a chain of dimensions instead of one.
+  TForm1(DialogModel& dialog, FolderSource exeFolder, RunKind kind = RunKind::Single);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -37,17 +39,18 @@ class TForm1 {
   // without FormShow (nothing happens then).
   void FormClose();
 
-  // Quick mode, on a dialog that stands for a window never created: the show
-  // sequence, then, when the settings file was read and its values pass the OK
-  // check as they stand, OK pressed at once and the window closed, so that the
+  // Quick mode, on a dialog that stands for a window never created: when the
+  // settings file can be read and its values pass the OK check as they stand, the
+  // show sequence, OK pressed at once and the window closed, so that the
   // construction runs and both files are stored exactly as that OK would store
-  // them. Otherwise false, with nothing written and the state released: the
-  // caller opens the window for an ordinary run instead.
+  // them. Otherwise false, with nothing written: the caller opens the window for
+  // an ordinary run instead. The settings file alone decides, before the exchange
+  // file is read, so a run that opens the window reads the exchange file once.
   bool QuickRun();
 
   void OpenDatFile();    // applies the settings file to Fmx, Fmy and the controls
   void SaveDatFile();    // writes the settings file from Fmx, Fmy, the controls and JG
-  void RunGaibuProc();   // builds the dimension and stores the exchange file
+  void RunGaibuProc();   // builds the dimension (or the chain) and stores the exchange file
 
   std::u16string ExeFolder;  // set in FormShow; both files live here
   std::u16string DatFile;
@@ -58,9 +61,10 @@ class TForm1 {
 
  private:
   void FillStyleList();
+  bool SavedSettingsPass();
 
   DialogModel& dialog_;
-  bool datFileRead_ = false;  // OpenDatFile found a readable settings file
+  RunKind kind_;
   FolderSource exeFolderSource_;
 };
 

@@ -10,13 +10,14 @@
 
 namespace app {
 
-// The input controls the run flow reads and writes, in tab order.
+// The input controls the run flow reads and writes, in tab order. The last two are
+// the chain settings, in their own group beside the designed window.
 enum class ControlId {
   ComboBox1, ComboBox2, ComboBox3, Edit1, Edit2, Edit3, Edit4, ComboBox4, Edit7, Edit8,
   CheckBox1, CheckBox2, ComboBox5, RadioGroup1, RadioGroup2, CheckBox3, CheckBox4, Edit5,
-  Edit6, Edit9,
+  Edit6, Edit9, CheckBox5, Edit10,
 };
-inline constexpr int kControlCount = 20;
+inline constexpr int kControlCount = 22;
 
 enum class ControlKind { DropDown, RadioGroup, Edit, CheckBox };
 
@@ -36,6 +37,9 @@ struct ControlDesign {
   std::u16string_view text;     // designed text of an edit box
   int maxLength;                // typing limit of an edit box in characters, 0 for none
   bool imeOff;                  // input method editor switched off
+  // A setting only chain runs use: it stands in the chain group (its bounds are
+  // within the chain panel) and can be changed only in a chain run.
+  bool chainOnly = false;
 };
 
 // The input controls in tab order (ControlId order).
@@ -87,6 +91,15 @@ struct WindowDesign {
   std::span<const std::u16string_view> memoLines;
   Bounds status;  // LabelM, centred text
   std::u16string_view statusCaption;
+  // Beyond the designed window, to its right: the panel of the chain settings, the
+  // full client height, holding a group box and the labels of its controls. The
+  // client area is the designed one widened by this panel; nothing designed moves.
+  Bounds chainPanel;  // within the client area
+  Bounds chainGroup;  // the group box, within the chain panel
+  std::u16string_view chainGroupCaption;
+  std::span<const LabelDesign> chainLabels;  // within the chain panel
+  // The window's caption in a chain run; message boxes keep the application title.
+  std::u16string_view chainCaption;
 };
 
 const WindowDesign& Window();

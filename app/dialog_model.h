@@ -51,6 +51,11 @@ class DialogModel {
 
   // Asks the window to close; the closing then runs TForm1::FormClose.
   virtual void Close() = 0;
+
+  // The window says that this run draws a chain (its caption), and the settings
+  // only chains use (ControlDesign::chainOnly) can be changed. Without it they
+  // hold their values but take no input.
+  virtual void ShowChainRun() = 0;
 };
 
 }  // namespace app

@@ -36,4 +36,9 @@ dimension::DimSettings ReadDimSettings(const DialogModel& d) {
   };
 }
 
+dimension::ChainSettings ReadChainSettings(const DialogModel& d) {
+  return {.overall = d.Checked(ControlId::CheckBox5),
+          .overallSpacing = Number(d, ControlId::Edit10)};
+}
+
 }  // namespace app

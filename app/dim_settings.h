@@ -11,4 +11,8 @@ namespace app {
 // suffix as typed.
 dimension::DimSettings ReadDimSettings(const DialogModel& d);
 
+// The chain's own settings: the overall dimension's check box, and its row
+// spacing through StrToFloatZero.
+dimension::ChainSettings ReadChainSettings(const DialogModel& d);
+
 }  // namespace app

@@ -42,6 +42,9 @@ constexpr std::array<Check, 13> kChecks = {{
     {C::Edit9, Rule::NotNegative, u"逆矢印の寸法はみだし距離　を入力して下さい"},
 }};
 
+// Only a chain run draws the overall dimension, and only when it is asked for.
+constexpr Check kOverallSpacing = {C::Edit10, Rule::AboveZero, u"全体寸法の間隔を入力して下さい"};
+
 bool Passes(const Check& c, const DialogModel& d) {
   if (c.rule == Rule::Selected) return d.ItemIndex(c.control) >= 0;
   double v = myfunc::StrToFloatZero(d.Text(c.control));
@@ -62,9 +65,11 @@ bool Passes(const Check& c, const DialogModel& d) {
 
 }  // namespace
 
-std::optional<OkCheckFailure> FirstFailedCheck(const DialogModel& d) {
+std::optional<OkCheckFailure> FirstFailedCheck(const DialogModel& d, RunKind kind) {
   for (const Check& c : kChecks)
     if (!Passes(c, d)) return OkCheckFailure{c.message, c.control};
+  if (kind == RunKind::Chain && d.Checked(C::CheckBox5) && !Passes(kOverallSpacing, d))
+    return OkCheckFailure{kOverallSpacing.message, kOverallSpacing.control};
   return std::nullopt;
 }
 

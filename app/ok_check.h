@@ -13,8 +13,14 @@ struct OkCheckFailure {
   ControlId focus;              // where the keyboard focus goes
 };
 
+// What one run of the program draws: one dimension from four points, or a chain
+// of dimensions on one line from a row of points.
+enum class RunKind { Single, Chain };
+
 // The first of the thirteen tests, in their fixed order, that the dialog's values
-// fail; nullopt when all pass. Edit values are StrToFloatZero of the text.
-std::optional<OkCheckFailure> FirstFailedCheck(const DialogModel& d);
+// fail; in a chain run with the overall dimension checked, then the fourteenth
+// (its spacing above 0). nullopt when all pass. Edit values are StrToFloatZero of
+// the text.
+std::optional<OkCheckFailure> FirstFailedCheck(const DialogModel& d, RunKind kind = RunKind::Single);
 
 }  // namespace app

@@ -4,17 +4,31 @@
 
 namespace app {
 
-// Windows programs take their switches with either sign and in either case.
-bool IsQuickModeOption(std::u16string_view word) {
-  return word.size() == 2 && (word[0] == u'/' || word[0] == u'-') && (word[1] == u'q' || word[1] == u'Q');
+namespace {
+
+char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+// A switch as Windows programs take them: with either sign, in any case.
+bool IsSwitch(std::u16string_view word, std::u16string_view name) {
+  if (word.size() != name.size() + 1 || (word[0] != u'/' && word[0] != u'-')) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (Lower(word[i + 1]) != name[i]) return false;
+  return true;
 }
 
-bool QuickModeRequested(std::u16string_view commandLine) {
+}  // namespace
+
+bool IsQuickModeOption(std::u16string_view word) { return IsSwitch(word, u"q"); }
+
+bool IsChainOption(std::u16string_view word) { return IsSwitch(word, u"chain"); }
+
+ProgramOptions ReadProgramOptions(std::u16string_view commandLine) {
+  ProgramOptions options;
   std::u16string word;
   bool quoted = false;
-  bool found = false;
   auto endOfWord = [&] {
-    found = found || IsQuickModeOption(word);
+    options.quick = options.quick || IsQuickModeOption(word);
+    options.chain = options.chain || IsChainOption(word);
     word.clear();
   };
   for (char16_t c : commandLine) {
@@ -27,7 +41,14 @@ bool QuickModeRequested(std::u16string_view commandLine) {
     }
   }
   endOfWord();
-  return found;
+  return options;
+}
+
+bool TryQuickRun(const ProgramOptions& options, const std::function<bool()>& shiftHeld,
+                 DialogModel& windowless, const FolderSource& exeFolder) {
+  if (!options.quick || shiftHeld()) return false;
+  TForm1 form(windowless, exeFolder, options.chain ? RunKind::Chain : RunKind::Single);
+  return form.QuickRun();
 }
 
 }  // namespace app

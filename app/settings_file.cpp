@@ -41,6 +41,16 @@ constexpr std::array<LineRow, 22> kLines = {{
     {LineKind::Check, C::CheckBox3},       {LineKind::Check, C::CheckBox4},
 }};
 
+// Lines 23..31, the exchange state as the host delivered it, are written but never read.
+constexpr int kRecordedLines = 9;
+
+// Lines 32 and 33, the chain settings, after the recorded lines: a file of an
+// earlier version ends before them and leaves these controls at their defaults.
+constexpr std::array<LineRow, 2> kChainLines = {{
+    {LineKind::Check, C::CheckBox5},
+    {LineKind::Text, C::Edit10},
+}};
+
 void ApplyLine(const LineRow& row, const std::u16string& line, DialogModel& d,
                WindowPosition& pos) {
   switch (row.kind) {
@@ -96,6 +106,7 @@ std::vector<std::u16string> SavedLines(const DialogModel& d, const WindowPositio
     lines.push_back(FloatToText(g.IPoints[i].x));
     lines.push_back(FloatToText(g.IPoints[i].y));
   }
+  for (const LineRow& row : kChainLines) lines.push_back(SavedLine(row, d, pos));
   return lines;
 }
 
@@ -116,7 +127,13 @@ bool LoadSettings(const std::u16string& path, DialogModel& d, WindowPosition& po
   platform::TextLineReader reader(bytes);
   std::u16string line;
   for (const LineRow& row : kLines) {
-    if (!reader.Next(line)) break;
+    if (!reader.Next(line)) return true;
+    ApplyLine(row, line, d, pos);
+  }
+  for (int i = 0; i < kRecordedLines; ++i)
+    if (!reader.Next(line)) return true;
+  for (const LineRow& row : kChainLines) {
+    if (!reader.Next(line)) return true;
     ApplyLine(row, line, d, pos);
   }
   return true;

@@ -1,5 +1,6 @@
 // The oblique dimension construction: from the dialog's settings and the exchange
-// state's four indicated points to the commands that draw the dimension.
+// state's four indicated points to the commands that draw the dimension; and the
+// chain, a row of such dimensions on one dimension line.
 #pragma once
 
 #include <string>
@@ -50,6 +51,12 @@ struct DimSettings {
   double reverseOvershoot = 2;        // paper mm
 };
 
+// The settings only a chain uses.
+struct ChainSettings {
+  bool overall = false;        // an overall dimension one row further out (k >= 3)
+  double overallSpacing = 8;   // paper mm from the chain's row to the overall row
+};
+
 // What the construction needs from the window besides the settings: the progress
 // label and the confirmation box. The run flow provides it.
 class ConstructionHost {
@@ -67,5 +74,16 @@ class ConstructionHost {
 // nothing stored. True when the dimension was built.
 bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
                   const std::u16string& exchangeFile);
+
+// Builds the chain of g's indicated points into g's output buffer and stores it as
+// exchangeFile: point 1 the first measured point, point 2 the dimension line's
+// position on its extension line, points 3, 4, ... (up to the first the host did
+// not announce) the further measured points; each segment between successive
+// measured points is the single dimension, every setting included. Fewer than two
+// measured points, a position on the measured line, nothing of non-zero length
+// and a number that is not finite are refused through host.Confirm: nothing is
+// appended and nothing stored. True when the chain was built.
+bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
+                  ConstructionHost& host, const std::u16string& exchangeFile);
 
 }  // namespace dimension

@@ -4,21 +4,24 @@
 
 namespace dimension {
 
-namespace {
-
 Point Rotate(Point p, Point centre, double ang) {
   Point r;
   myfunc::RotatePoint(p.x, p.y, centre.x, centre.y, ang, r.x, r.y);
   return r;
 }
 
-// The working-frame point base + len·(cos phi, sin phi) mapped back to the drawing.
 // The sum is formed in extended precision and rounded to double only where it is
 // handed to RotatePoint; this rounding decides the last digit the host reads.
+Point FromFrame(Point centre, double theta, double phi, Point base, long double len) {
+  const long double x = base.x + len * CosDeg(phi);
+  const long double y = base.y + len * SinDeg(phi);
+  return Rotate({static_cast<double>(x), static_cast<double>(y)}, centre, theta);
+}
+
+namespace {
+
 Point FromFrame(const DimGeometry& geo, Point base, long double len) {
-  const long double x = base.x + len * CosDeg(geo.phi);
-  const long double y = base.y + len * SinDeg(geo.phi);
-  return Rotate({static_cast<double>(x), static_cast<double>(y)}, geo.P1, geo.theta);
+  return FromFrame(geo.P1, geo.theta, geo.phi, base, len);
 }
 
 Point IndicatedPoint(const gaibu::TJGdata& g, int n) {
@@ -27,13 +30,17 @@ Point IndicatedPoint(const gaibu::TJGdata& g, int n) {
 
 }  // namespace
 
-DimGeometry ComputeGeometry(const DimSettings& prepared, const gaibu::TJGdata& g) {
+DimPoints IndicatedPoints(const gaibu::TJGdata& g) {
+  return {IndicatedPoint(g, 1), IndicatedPoint(g, 2), IndicatedPoint(g, 3), IndicatedPoint(g, 4)};
+}
+
+DimGeometry ComputeGeometry(const DimSettings& prepared, const DimPoints& points, double s) {
   DimGeometry geo;
-  geo.s = LayerGroupScale(g);
-  geo.P1 = IndicatedPoint(g, 1);
-  geo.P2 = IndicatedPoint(g, 2);
-  geo.P3 = IndicatedPoint(g, 3);
-  geo.P4 = IndicatedPoint(g, 4);
+  geo.s = s;
+  geo.P1 = points.P1;
+  geo.P2 = points.P2;
+  geo.P3 = points.P3;
+  geo.P4 = points.P4;
 
   geo.theta = myfunc::LineAngleDeg(geo.P2.x - geo.P1.x, geo.P2.y - geo.P1.y);
   geo.P2w = Rotate(geo.P2, geo.P1, -geo.theta);

@@ -5,10 +5,6 @@
 
 namespace dimension {
 
-namespace {
-
-// The host's current attributes first, so everything drawn takes them. The writer
-// decides which of these produce a line; they are all sent unconditionally.
 void WriteCurrentAttributes(gaibu::TJGdata& g) {
   g.S_LGrp(g.CurLGrp);
   g.S_Lay(g.CurLay);
@@ -19,30 +15,35 @@ void WriteCurrentAttributes(gaibu::TJGdata& g) {
   g.S_Font(g.CurFont);
 }
 
+void RestoreTextStyle(gaibu::TJGdata& g) {
+  g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
+}
+
 bool Finite(double v) { return std::isfinite(v); }
 bool Finite(Point p) { return Finite(p.x) && Finite(p.y); }
 bool Finite(const Segment& s) { return Finite(s.start) && Finite(s.end); }
 
-bool Finite(const EndDrawing& end) {
+static bool Finite(const EndDrawing& end) {
   for (const Segment& line : end.lines)
     if (!Finite(line)) return false;
   return !end.marker || (Finite(end.markerAt) && Finite(end.markerAngle));
 }
 
-// Every number the construction writes, the host's restored text style included.
 // Typed distances near the largest double overflow once scaled, and far-apart host
 // points overflow their differences; the host must never read such a number as
 // "INF" or "NAN".
-bool AllFinite(const gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
-               const DimValueText& vt, const EndDrawing (&ends)[2]) {
-  return Finite(geo.ext1) && Finite(geo.ext2) && Finite(geo.A1) && Finite(geo.A2) &&
-         Finite(geo.L) && Finite(vt.W) && Finite(vt.H) && Finite(vt.D) && Finite(vt.start) &&
-         Finite(vt.direction) && Finite(ends[0]) && Finite(ends[1]) &&
-         Finite(prepared.magnification) && Finite(g.CurMjsW) && Finite(g.CurMjsH) &&
-         Finite(g.CurMjsD);
+bool BodyFinite(const BuiltDimension& dim) {
+  const DimGeometry& geo = dim.geo;
+  const DimValueText& vt = dim.vt;
+  return Finite(geo.A1) && Finite(geo.A2) && Finite(geo.L) && Finite(vt.W) && Finite(vt.H) &&
+         Finite(vt.D) && Finite(vt.start) && Finite(vt.direction) && Finite(dim.ends[0]) &&
+         Finite(dim.ends[1]);
 }
 
-}  // namespace
+bool RunNumbersFinite(const gaibu::TJGdata& g, const DimSettings& prepared) {
+  return Finite(prepared.magnification) && Finite(g.CurMjsW) && Finite(g.CurMjsH) &&
+         Finite(g.CurMjsD);
+}
 
 void WritePartLine(gaibu::TJGdata& g, const Segment& line) {
   g.S_Attr(kDimensionPartAttr);
@@ -64,34 +65,48 @@ void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometr
   g.S_Text(2, vt.start.x, vt.start.y, vt.direction.x, vt.direction.y, vt.text);
 }
 
+BuiltDimension BuildDimension(const DimSettings& prepared, const DimPoints& points, double s,
+                              const gaibu::TJGdata& g) {
+  BuiltDimension dim;
+  dim.geo = ComputeGeometry(prepared, points, s);
+  if (IsZeroLength(dim.geo)) return dim;
+  dim.vt = BuildValueText(prepared, dim.geo, g);
+  const bool reversed = EndsReversed(prepared, dim.geo, dim.vt);
+  dim.ends[0] = BuildEnd(prepared, dim.geo, dim.vt, Side::Start, reversed);
+  dim.ends[1] = BuildEnd(prepared, dim.geo, dim.vt, Side::End, reversed);
+  return dim;
+}
+
+void WriteBody(gaibu::TJGdata& g, const DimSettings& prepared, const BuiltDimension& dim) {
+  WriteValue(g, prepared, dim.geo, dim.vt);
+  WriteEnd(g, prepared, dim.ends[0]);
+  WriteEnd(g, prepared, dim.ends[1]);
+}
+
 bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
                   const std::u16string& exchangeFile) {
-  const DimSettings prepared = PrepareSettings(settings, LayerGroupScale(g));
-  const DimGeometry geo = ComputeGeometry(prepared, g);
+  const double s = LayerGroupScale(g);
+  const DimSettings prepared = PrepareSettings(settings, s);
+  const BuiltDimension dim = BuildDimension(prepared, IndicatedPoints(g), s, g);
   // Either refusal leaves the host's file as it wrote it: nothing appended, nothing
   // stored. Everything is computed before the first command so that nothing needs
   // taking back.
-  if (IsZeroLength(geo)) {
-    host.Confirm(u"寸法が「0」になりますので作図出来ません");
+  if (IsZeroLength(dim.geo)) {
+    host.Confirm(std::u16string(kZeroLengthMessage));
     return false;
   }
-  const DimValueText vt = BuildValueText(prepared, geo, g);
-  const bool reversed = EndsReversed(prepared, geo, vt);
-  const EndDrawing ends[2] = {BuildEnd(prepared, geo, vt, Side::Start, reversed),
-                              BuildEnd(prepared, geo, vt, Side::End, reversed)};
-  if (!AllFinite(g, prepared, geo, vt, ends)) {
-    host.Confirm(u"数値が大きすぎるため寸法を作図できません");
+  if (!Finite(dim.geo.ext1) || !Finite(dim.geo.ext2) || !BodyFinite(dim) ||
+      !RunNumbersFinite(g, prepared)) {
+    host.Confirm(std::u16string(kTooLargeMessage));
     return false;
   }
 
   host.ShowProgress(u"処理中です");
   WriteCurrentAttributes(g);
-  WritePartLine(g, geo.ext1);
-  WritePartLine(g, geo.ext2);
-  WriteValue(g, prepared, geo, vt);
-  WriteEnd(g, prepared, ends[0]);
-  WriteEnd(g, prepared, ends[1]);
-  g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
+  WritePartLine(g, dim.geo.ext1);
+  WritePartLine(g, dim.geo.ext2);
+  WriteBody(g, prepared, dim);
+  RestoreTextStyle(g);
 
   host.ShowProgress(u"ファイル生成中です");
   g.SaveTempFile(exchangeFile);  // a failed store deletes the file; nothing to report

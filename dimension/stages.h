@@ -86,9 +86,25 @@ DimSettings PrepareSettings(const DimSettings& typed, double s);
 
 // ---- Geometry -----------------------------------------------------------------
 
-// The geometry of the dimension from the indicated points 1..4 of g, with the scaled
+// The four points one dimension is built from: the two measured points, the
+// dimension line's position, the value's position.
+struct DimPoints {
+  Point P1, P2, P3, P4;
+};
+
+// The indicated points 1..4 of g; an entry the host did not announce is (0, 0).
+DimPoints IndicatedPoints(const gaibu::TJGdata& g);
+
+// p rotated about centre by ang degrees (RotatePoint, with its shortened pi).
+Point Rotate(Point p, Point centre, double ang);
+
+// The working-frame point base + len·(cos phi, sin phi), formed in extended
+// precision, rounded to doubles and rotated back about centre by theta.
+Point FromFrame(Point centre, double theta, double phi, Point base, long double len);
+
+// The geometry of the dimension from its four points at scale s, with the scaled
 // point gap and extension overshoot of prepared settings.
-DimGeometry ComputeGeometry(const DimSettings& prepared, const gaibu::TJGdata& g);
+DimGeometry ComputeGeometry(const DimSettings& prepared, const DimPoints& points, double s);
 
 // True when the dimension line is too short to draw (below 1e-10).
 bool IsZeroLength(const DimGeometry& geo);
@@ -132,5 +148,46 @@ void WriteEnd(gaibu::TJGdata& g, const DimSettings& prepared, const EndDrawing& 
 // Writes the dimension line and value: line and text, or one dimension entity.
 void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometry& geo,
                 const DimValueText& vt);
+
+// ---- One dimension, whole -------------------------------------------------------
+
+// Everything one dimension draws, computed before anything is written.
+struct BuiltDimension {
+  DimGeometry geo;
+  DimValueText vt;
+  EndDrawing ends[2];  // the start end, then the end end
+};
+
+// Geometry, value text and both ends of the dimension of points at scale s.
+// Nothing beyond the geometry is computed for a zero-length line (IsZeroLength).
+BuiltDimension BuildDimension(const DimSettings& prepared, const DimPoints& points, double s,
+                              const gaibu::TJGdata& g);
+
+// True when every number the dimension writes after its extension lines is finite.
+bool BodyFinite(const BuiltDimension& dim);
+
+// What the dimension writes after its extension lines: the dimension line and the
+// value (or one dimension entity), then the start end and the end end.
+void WriteBody(gaibu::TJGdata& g, const DimSettings& prepared, const BuiltDimension& dim);
+
+// Whether a number is finite, one at a time or for every number of a part.
+bool Finite(double v);
+bool Finite(Point p);
+bool Finite(const Segment& s);
+
+// The host's current attributes, which everything drawn takes; the writer
+// decides which of them produce a line.
+void WriteCurrentAttributes(gaibu::TJGdata& g);
+
+// The host's own current text style set again, last of all.
+void RestoreTextStyle(gaibu::TJGdata& g);
+
+// True when the numbers every run writes besides its dimensions are finite: the
+// marker magnification and the host's current text style.
+bool RunNumbersFinite(const gaibu::TJGdata& g, const DimSettings& prepared);
+
+// The refusals' texts, shown in the confirmation box.
+inline constexpr std::u16string_view kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
+inline constexpr std::u16string_view kTooLargeMessage = u"数値が大きすぎるため寸法を作図できません";
 
 }  // namespace dimension

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/headless/options.h"
 #include "app/headless/scripted_dialog.h"
+#include "app/quick_mode.h"
 #include "platform/codepage.h"
 
 namespace app::headless {
@@ -57,13 +58,11 @@ int RunHeadless(std::span<const std::string> args, std::ostream& out, std::ostre
   // Quick mode draws without creating the window, so there are no controls for
   // --set and no status label to see; where it declines, it has shown and written
   // nothing, and the run below is exactly the run without the option.
-  if (options.quick && !options.shift) {
-    ScriptedDialog windowless(out, ScriptedDialog::Status::Hidden);
-    TForm1 quick(windowless, exeFolder);
-    if (quick.QuickRun()) return 0;
-  }
+  const ProgramOptions program{.quick = options.quick, .chain = options.chain};
+  ScriptedDialog windowless(out, ScriptedDialog::Status::Hidden);
+  if (TryQuickRun(program, [&options] { return options.shift; }, windowless, exeFolder)) return 0;
   ScriptedDialog dialog(out);
-  TForm1 form(dialog, exeFolder);
+  TForm1 form(dialog, exeFolder, options.chain ? RunKind::Chain : RunKind::Single);
   form.FormShow();
   for (const SetOption& set : options.sets) Apply(set, dialog);
   if (options.cancel)

@@ -11,7 +11,7 @@ namespace app::headless {
 // without the program name, UTF-8): shows the window, applies each --set, presses
 // OK (or Cancel), and closes the window with the close box when OK's check failed.
 // With --quick (and no --shift) it first tries quick mode, which presses OK on the
-// saved settings without a window.
+// saved settings without a window; --chain draws a chain (k482.exe /chain).
 // What a person would see goes to out. A malformed command line gives one error
 // line on err and 2 before anything is read or written; otherwise 0.
 int RunHeadless(std::span<const std::string> args, std::ostream& out, std::ostream& err);

@@ -114,6 +114,8 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
       options.quick = true;
     } else if (arg == "--shift") {
       options.shift = true;
+    } else if (arg == "--chain") {
+      options.chain = true;
     } else if (arg == "--set") {
       if (++i == args.size()) return "--set needs NAME=VALUE";
       options.sets.emplace_back();
@@ -127,7 +129,13 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
   }
   if (options.folder.empty())
     return "missing FOLDER (usage: k482-headless FOLDER [--set NAME=VALUE]... [--cancel] "
-           "[--quick [--shift]])";
+           "[--quick [--shift]] [--chain])";
+  for (const SetOption& set : options.sets) {
+    if (set.target != SetOption::Target::Control || options.chain) continue;
+    const ControlDesign& c = DesignOf(set.control);
+    if (c.chainOnly)
+      return std::string(c.name) + " is a chain setting, which only a chain run (--chain) can change";
+  }
   return {};
 }
 

@@ -1,5 +1,5 @@
 // The command line of k482-headless:
-//   FOLDER [--set NAME=VALUE]... [--cancel] [--quick [--shift]].
+//   FOLDER [--set NAME=VALUE]... [--cancel] [--quick [--shift]] [--chain].
 #pragma once
 
 #include <span>
@@ -25,10 +25,13 @@ struct HeadlessOptions {
   bool cancel = false;
   bool quick = false;  // k482.exe /q
   bool shift = false;  // Shift held down when the program starts
+  bool chain = false;  // k482.exe /chain
 };
 
 // Parses args (argv without the program name, UTF-8). Returns the empty text and
 // fills options, or returns a one-line description of the first malformed option.
+// A chain setting (CheckBox5, Edit10) set without --chain is one: its control
+// takes no input outside a chain run.
 std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& options);
 
 }  // namespace app::headless

@@ -25,9 +25,12 @@ class ScriptedDialog final : public DialogValues {
   void ShowMessage(const std::u16string& text) override;
   void ShowConfirm(const std::u16string& text) override;
   void Close() override { closeRequested_ = true; }
+  void ShowChainRun() override { chainRun_ = true; }
 
   // True once Close has been asked for (by OK or Cancel).
   bool CloseRequested() const { return closeRequested_; }
+  // True once the window has shown that it draws a chain.
+  bool ChainRunShown() const { return chainRun_; }
 
  private:
   void Line(std::string_view what, std::string_view utf8);
@@ -35,6 +38,7 @@ class ScriptedDialog final : public DialogValues {
   std::ostream& out_;
   Status status_;
   bool closeRequested_ = false;
+  bool chainRun_ = false;
 };
 
 }  // namespace app::headless

@@ -1,6 +1,6 @@
 // Entry of k482.exe: the settings window, the run flow behind it, and the message
 // loop until the window closes; or, in quick mode (k482.exe /q), the run flow on
-// the saved settings without any window. The host waits for this process to end
+// the saved settings without any window. k482.exe /chain draws a chain. The host waits for this process to end
 // and then reads the exchange file back.
 #include <windows.h>
 
@@ -41,24 +41,17 @@ void RunMessageLoop(HWND window) {
 // that a drafter can change the settings in the middle of a series.
 bool ShiftHeld() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
-// Quick mode draws without creating the window at all (that is its speed), and
-// without loading what only the window needs. True when it did; false when the
-// window must open, nothing having been written. commandLine: the words after
-// the program's name.
-bool RunQuick(const wchar_t* commandLine) {
+// commandLine: the words after the program's name.
+app::ProgramOptions ReadOptions(const wchar_t* commandLine) {
   const std::wstring_view words = commandLine == nullptr ? L"" : commandLine;
-  if (!app::QuickModeRequested(std::u16string_view(reinterpret_cast<const char16_t*>(words.data()),
-                                                   words.size())) ||
-      ShiftHeld())
-    return false;
-  app::win32::WindowlessDialog windowless;
-  app::TForm1 form(windowless, platform::ExecutableFolder);
-  return form.QuickRun();
+  return app::ReadProgramOptions(
+      std::u16string_view(reinterpret_cast<const char16_t*>(words.data()), words.size()));
 }
 
-int RunWindow(HINSTANCE instance) {
+int RunWindow(HINSTANCE instance, const app::ProgramOptions& options) {
   app::win32::SettingsWindow window;
-  app::TForm1 form(window, platform::ExecutableFolder);
+  app::TForm1 form(window, platform::ExecutableFolder,
+                   options.chain ? app::RunKind::Chain : app::RunKind::Single);
   app::win32::SettingsWindow::Events events;
   events.ok = [&form] { form.Button1Click(); };
   events.cancel = [&form] { form.Button2Click(); };
@@ -74,8 +67,12 @@ int RunWindow(HINSTANCE instance) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   try {
-    if (RunQuick(commandLine)) return 0;
-    return RunWindow(instance);
+    const app::ProgramOptions options = ReadOptions(commandLine);
+    // Quick mode draws without creating the window at all (that is its speed), and
+    // without loading what only the window needs.
+    app::win32::WindowlessDialog windowless;
+    if (app::TryQuickRun(options, ShiftHeld, windowless, platform::ExecutableFolder)) return 0;
+    return RunWindow(instance, options);
   } catch (const std::exception&) {  // out of memory: the host finds its own file unchanged
     return 1;
   }

@@ -28,9 +28,9 @@ HFONT MakeFont(std::u16string_view face, int height, BYTE charset) {
 // texts painted by their panel, at their designed place, in their font.
 void DrawLabels(HDC dc, const PanelLook& look) {
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetTextColor(dc, GetSysColor(look.greyed ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
   HGDIOBJ old = SelectObject(dc, look.font);
-  for (const LabelDesign& l : Window().labels) {
+  for (const LabelDesign& l : look.labels) {
     SelectObject(dc, l.font.empty() ? look.font : look.headingFont);
     std::wstring text = Wide(l.caption);
     TextOutW(dc, l.left, l.top, text.c_str(), static_cast<int>(text.size()));
@@ -44,10 +44,11 @@ void PaintPanel(HWND hwnd, HDC dc, const PanelLook& look, bool erase) {
     GetClientRect(hwnd, &r);
     FillRect(dc, &r, look.background);
   }
-  if (look.drawsLabels) DrawLabels(dc, look);
+  if (!look.labels.empty()) DrawLabels(dc, look);
 }
 
-// A panel paints the window's background and, for Panel1, the labels: plain texts
+// A panel paints the window's background and its labels (Panel1's, the chain
+// panel's): plain texts
 // that take no input need no window of their own (and each child window costs
 // time at start). It passes its children's notifications and colour questions on
 // to the window, which answers all of them.
@@ -219,15 +220,17 @@ SettingsWindow::~SettingsWindow() {
 }
 
 // Creation order is tab order: the panels, then inside Panel1 the memo and the
-// status label (neither a tab stop), then the inputs in their order; the buttons
-// of Panel2 follow them all. The labels are painted by Panel1.
+// status label (neither a tab stop), then the inputs in their order, the chain
+// settings last in the chain panel; the buttons of Panel2 follow them all. The
+// labels are painted by their panels.
 void SettingsWindow::CreateControls(HINSTANCE instance) {
   const WindowDesign& w = Window();
   for (const LabelDesign& l : w.labels)
     if (!l.font.empty() && headingFont_ == nullptr)
       headingFont_ = MakeFont(l.font, l.fontHeight, SHIFTJIS_CHARSET);
-  panel1Look_ = {background_, font_, headingFont_, true};
-  panel2Look_ = {background_, font_, headingFont_, false};
+  panel1Look_ = {background_, font_, headingFont_, w.labels, false};
+  panel2Look_ = {background_, font_, headingFont_, {}, false};
+  chainPanelLook_ = {background_, font_, headingFont_, w.chainLabels, true};
   auto panel = [&](const Bounds& b, int id, const PanelLook& look) {
     HWND p = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, b.left, b.top, b.width,
@@ -237,6 +240,7 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
     return p;
   };
   panel1_ = panel(w.panel1, kPanel1Id, panel1Look_);
+  chainPanel_ = panel(w.chainPanel, kChainPanelId, chainPanelLook_);
   HWND panel2 = panel(w.panel2, kPanel2Id, panel2Look_);
 
   std::u16string memoText;
@@ -254,14 +258,22 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
                       {WC_STATICW, w.statusCaption, SS_CENTER | SS_NOPREFIX, 0, w.status, kStatusId},
                       font_);
 
+  MakeChild(chainPanel_, instance,
+            {WC_BUTTONW, w.chainGroupCaption, BS_GROUPBOX | WS_DISABLED, 0, w.chainGroup,
+             kChainGroupId},
+            font_);
+
   const int fontHeight = FontCellHeight(font_);
   for (const ControlDesign& d : InputControls()) {
     const int id = InputId(d.id);
+    // A chain setting takes no input until the run shows that it draws a chain.
+    HWND parent = d.chainOnly ? chainPanel_ : panel1_;
+    const DWORD enabled = d.chainOnly ? WS_DISABLED : 0;
     switch (d.kind) {
       case ControlKind::DropDown: {
         Bounds b = d.bounds;
         b.height += kDropDownListHeight;
-        HWND combo = MakeChild(panel1_, instance,
+        HWND combo = MakeChild(parent, instance,
                                {WC_COMBOBOXW, u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                 0, b, id},
                                font_);
@@ -273,8 +285,8 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
         break;
       }
       case ControlKind::Edit: {
-        HWND edit = MakeChild(panel1_, instance,
-                              {WC_EDITW, d.text, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+        HWND edit = MakeChild(parent, instance,
+                              {WC_EDITW, d.text, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | enabled,
                                WS_EX_CLIENTEDGE, d.bounds, id},
                               font_);
         // The limit holds for typing only: a longer text set later is shown whole.
@@ -283,17 +295,18 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
         break;
       }
       case ControlKind::CheckBox:
-        MakeChild(panel1_, instance,
-                  {WC_BUTTONW, d.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, d.bounds, id},
+        MakeChild(parent, instance,
+                  {WC_BUTTONW, d.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP | enabled, 0,
+                   d.bounds, id},
                   font_);
         break;
       case ControlKind::RadioGroup: {
-        MakeChild(panel1_, instance,
+        MakeChild(parent, instance,
                   {WC_BUTTONW, d.caption, BS_GROUPBOX | WS_GROUP, 0, d.bounds, id}, font_);
         const int count = static_cast<int>(d.items.size());
         for (int i = 0; i < count; ++i) {
           DWORD itemStyle = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
-          MakeChild(panel1_, instance,
+          MakeChild(parent, instance,
                     {WC_BUTTONW, d.items[i], itemStyle, 0,
                      RadioItemBounds(d.bounds, i, count, fontHeight), RadioItemId(d.id, i)},
                     font_);
@@ -374,6 +387,15 @@ LRESULT SettingsWindow::OnControlColour(HDC dc, HWND control) {
   SetBkColor(dc, Colour(memo ? w.memoBackground : w.background));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   return reinterpret_cast<LRESULT>(memo ? memoBackground_ : background_);
+}
+
+void SettingsWindow::ShowChainRun() {
+  SetWindowTextW(window_, Wide(Window().chainCaption).c_str());
+  EnableWindow(GetDlgItem(chainPanel_, kChainGroupId), TRUE);
+  for (const ControlDesign& d : InputControls())
+    if (d.chainOnly) EnableWindow(Input(d.id), TRUE);
+  chainPanelLook_.greyed = false;
+  InvalidateRect(chainPanel_, nullptr, TRUE);
 }
 
 void SettingsWindow::Close() {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,13 @@
 
 namespace app::win32 {
 
-// How a panel paints itself: the window's background, and for Panel1 the labels.
+// How a panel paints itself: the window's background and the labels it holds.
 struct PanelLook {
   HBRUSH background = nullptr;
   HFONT font = nullptr;
   HFONT headingFont = nullptr;  // Label15's own font
-  bool drawsLabels = false;
+  std::span<const LabelDesign> labels;
+  bool greyed = false;  // the labels of controls that take no input in this run
 };
 
 class SettingsWindow final : public DialogModel {
@@ -56,6 +58,7 @@ class SettingsWindow final : public DialogModel {
   void ShowMessage(const std::u16string& text) override;
   void ShowConfirm(const std::u16string& text) override;
   void Close() override;
+  void ShowChainRun() override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -73,6 +76,7 @@ class SettingsWindow final : public DialogModel {
 
   HWND window_ = nullptr;
   HWND panel1_ = nullptr;
+  HWND chainPanel_ = nullptr;
   HWND memo_ = nullptr;
   HWND status_ = nullptr;
   Events events_;
@@ -82,6 +86,7 @@ class SettingsWindow final : public DialogModel {
   HFONT headingFont_ = nullptr;
   PanelLook panel1Look_;
   PanelLook panel2Look_;
+  PanelLook chainPanelLook_;
   HBRUSH background_ = nullptr;
   HBRUSH memoBackground_ = nullptr;
 };

@@ -19,7 +19,9 @@ std::u16string WindowText(HWND hwnd) {
 
 }  // namespace
 
-HWND SettingsWindow::Input(ControlId c) const { return GetDlgItem(panel1_, InputId(c)); }
+HWND SettingsWindow::Input(ControlId c) const {
+  return GetDlgItem(DesignOf(c).chainOnly ? chainPanel_ : panel1_, InputId(c));
+}
 
 HWND SettingsWindow::RadioItem(ControlId c, int item) const {
   return GetDlgItem(panel1_, RadioItemId(c, item));

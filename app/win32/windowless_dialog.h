@@ -15,6 +15,7 @@ class WindowlessDialog final : public DialogValues {
   void ShowMessage(const std::u16string& text) override { ShowPlainBox(nullptr, text); }
   void ShowConfirm(const std::u16string& text) override { ShowConfirmBox(nullptr, text); }
   void Close() override {}
+  void ShowChainRun() override {}
 };
 
 }  // namespace app::win32

@@ -97,7 +97,7 @@ TEST(DialogDesign, EveryLabelStandsOnce) {
 TEST(DialogDesign, ControlsAreFoundByTheirNamesOnly) {
   for (const app::ControlDesign& c : app::InputControls())
     EXPECT_EQ(app::FindControl(c.name), &c);
-  EXPECT_EQ(app::FindControl("Edit10"), nullptr);
+  EXPECT_EQ(app::FindControl("Edit11"), nullptr);
   EXPECT_EQ(app::FindControl("edit1"), nullptr);
   EXPECT_EQ(app::FindControl("Left"), nullptr);
 }

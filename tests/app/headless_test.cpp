@@ -116,7 +116,7 @@ TEST(Headless, OkBuildsTheDimensionAndSavesEverySetting) {
   EXPECT_EQ(r.out, "label: \nlabel: 処理中です\nlabel: ファイル生成中です\n");
   EXPECT_NE(ReadBytes(t.File("JWC_TEMP.TXT")), HostFile());
   auto lines = SettingsLines(t);
-  ASSERT_EQ(lines.size(), 31u);
+  ASSERT_EQ(lines.size(), 33u);
   EXPECT_EQ(lines[0], "-2147483648");
   EXPECT_EQ(lines[1], "77");
   EXPECT_EQ(lines[4], "1");

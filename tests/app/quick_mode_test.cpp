@@ -31,7 +31,7 @@ TEST(QuickMode, AnyOtherWordBesideItChangesNothing) {
       {u"//q", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(app::QuickModeRequested(c.commandLine), c.quick)
+    EXPECT_EQ(app::ReadProgramOptions(c.commandLine).quick, c.quick)
         << std::string(c.commandLine, c.commandLine + std::char_traits<char16_t>::length(c.commandLine));
 }
 

@@ -64,6 +64,8 @@ void SetEveryControl(app::DialogModel& m) {
     m.SetText(edits[i], u"値 " + std::u16string(1, char16_t(u'a' + i)) + u" \U0001F600");
   m.SetChecked(ControlId::CheckBox1, true);
   m.SetChecked(ControlId::CheckBox3, true);
+  m.SetChecked(ControlId::CheckBox5, true);
+  m.SetText(ControlId::Edit10, u"12.5 \U0001F600");
 }
 
 void ExpectSameValues(const app::DialogModel& a, const app::DialogModel& b) {
@@ -91,7 +93,7 @@ TEST(SettingsFile, SavedFileRestoresEveryControlAndThePosition) {
   ExpectSameValues(saved.model, r.d.model);
 }
 
-TEST(SettingsFile, WritesThirtyOneLinesInUtf8WithMarkAndCrLf) {
+TEST(SettingsFile, WritesThirtyThreeLinesInUtf8WithMarkAndCrLf) {
   gaibu::TJGdata g;
   g.CurLGrp = 2;
   g.LGrpScale[2] = 50;
@@ -108,7 +110,7 @@ TEST(SettingsFile, WritesThirtyOneLinesInUtf8WithMarkAndCrLf) {
                                                 "1",   "接頭", "",  "0.5", "2",  "2",   "3",
                                                 "15",  "2",  "0",  "0",  "0",   "0",   "0",
                                                 "1",   "2",  "50", "90", "1.5", "-2",  "100",
-                                                "0",   "0.1", "1E20"});
+                                                "0",   "0.1", "1E20", "0", "8"});
   std::string bytes = app::SettingsFileBytes(d.model, {7, -8}, g);
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(app::SettingsFileBytes(d.model, {7, -8}, g), bytes);
@@ -116,6 +118,33 @@ TEST(SettingsFile, WritesThirtyOneLinesInUtf8WithMarkAndCrLf) {
   TempFolder t;
   app::SaveSettings(t.Folder() + u"k479.dat", d.model, {7, -8}, g);
   EXPECT_EQ(ReadBytes(t.File("k479.dat")), expected);
+}
+
+// The chain settings stand after the nine recorded lines: a file of an earlier
+// version (31 lines) or one cut short before them leaves both at their defaults.
+TEST(SettingsFile, ChainSettingsAreReadWhenTheFileHoldsThem) {
+  struct Case {
+    int lines;           // how many of the 33 lines the file keeps
+    std::string line32, line33;
+    bool checked;
+    std::u16string_view spacing;
+  };
+  const Case cases[] = {
+      {33, "1", "12.5", true, u"12.5"}, {33, "0", "", false, u""},
+      {33, "-1", "abc", true, u"abc"},  {32, "1", "", true, u"8"},
+      {31, "1", "3", false, u"8"},      {25, "1", "3", false, u"8"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = DefaultLines();
+    lines.resize(31, "0");
+    lines.push_back(c.line32);
+    lines.push_back(c.line33);
+    lines.resize(static_cast<std::size_t>(c.lines));
+    Loaded r;
+    Load(WithMark(lines), r);
+    EXPECT_EQ(r.d.model.Checked(ControlId::CheckBox5), c.checked) << c.lines << " " << c.line32;
+    EXPECT_TRUE(r.d.model.Text(ControlId::Edit10) == c.spacing) << c.lines << " " << c.line33;
+  }
 }
 
 TEST(SettingsFile, PartialFileAppliesItsLinesAndKeepsTheRest) {
