@@ -179,4 +179,35 @@ TEST(RunFlow, CloseWithoutShowDoesNothing) {
   EXPECT_EQ(d.out.str(), "");
 }
 
+// Quick mode decides on the settings file alone: where it declines, the host's
+// file has not been read (the window's run reads it once), and nothing is written.
+TEST(RunFlow, QuickRunDeclinesBeforeReadingTheHostFile) {
+  for (bool withSettings : {false, true}) {
+    TempFolder t;
+    WriteBytes(t.File("JWC_TEMP.TXT"), HostFile());  // current style 3
+    if (withSettings) WriteBytes(t.File("k479.dat"), "\xEF\xBB\xBF" "10\r\n20\r\n0\r\n0\r\n11\r\n");
+    Dialog d;
+    app::TForm1 form(d.model, [f = t.Folder()] { return f; });
+    EXPECT_FALSE(form.QuickRun());
+    EXPECT_EQ(form.JG, nullptr);
+    ASSERT_EQ(d.model.StyleItems().size(), 11u);
+    EXPECT_TRUE(d.model.StyleItems()[0] == u"現在の文字種(No1)") << withSettings;
+    EXPECT_EQ(d.out.str(), "");
+    EXPECT_EQ(ReadBytes(t.File("JWC_TEMP.TXT")), HostFile());
+    EXPECT_EQ(fs::exists(t.File("k479.dat")), withSettings);
+  }
+}
+
+// Only a chain run tells the window that it draws a chain.
+TEST(RunFlow, ChainRunIsShownAsSuch) {
+  for (app::RunKind kind : {app::RunKind::Single, app::RunKind::Chain}) {
+    TempFolder t;
+    Dialog d;
+    app::TForm1 form(d.model, [f = t.Folder()] { return f; }, kind);
+    form.FormShow();
+    EXPECT_EQ(d.model.ChainRunShown(), kind == app::RunKind::Chain);
+    form.FormClose();
+  }
+}
+
 }  // namespace

@@ -299,4 +299,115 @@ TEST(Headless, QuickModeKeepsThePositionAndShowsOnlyTheConfirmation) {
   EXPECT_EQ(SettingsLines(refused)[0], "-30");
 }
 
+// ---- chain runs ------------------------------------------------------------------
+
+int CountLines(const std::string& bytes, const std::string& prefix) {
+  int n = 0;
+  for (std::size_t pos = 0; pos < bytes.size(); pos = bytes.find("\r\n", pos) + 2) {
+    if (bytes.compare(pos, prefix.size(), prefix) == 0) ++n;
+    if (bytes.find("\r\n", pos) == std::string::npos) break;
+  }
+  return n;
+}
+
+// A chain run draws one value a segment and the overall dimension, and saves the
+// chain settings as lines 32 and 33. The chain settings take no input outside a
+// chain run: setting one without --chain is refused before anything happens,
+// wherever --chain stands.
+TEST(Headless, ChainRunDrawsTheRowAndSavesTheChainSettings) {
+  TempFolder t;
+  WriteBytes(t.File("JWC_TEMP.TXT"), app_test::ChainHostFile());
+  Result r = Headless(t, {"--set", "CheckBox5=1", "--set", "ComboBox3=1", "--set", "Edit10=5",
+                          "--chain"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "label: \nlabel: 処理中です\nlabel: ファイル生成中です\n");
+  const std::string drawn = ReadBytes(t.File("JWC_TEMP.TXT"));
+  EXPECT_EQ(CountLines(drawn, "cs "), 5);  // four segments and the overall dimension
+  EXPECT_NE(drawn.find("\"1300\r\n"), std::string::npos);
+  auto lines = SettingsLines(t);
+  ASSERT_EQ(lines.size(), 33u);
+  EXPECT_EQ(lines[31], "1");
+  EXPECT_EQ(lines[32], "5");
+
+  // The next single run keeps them as they are, without a way to change them.
+  WriteBytes(t.File("JWC_TEMP.TXT"), HostFile());
+  Result single = Headless(t, {"--set", "Edit10=7"});
+  EXPECT_EQ(single.status, 2);
+  EXPECT_EQ(single.err,
+            "k482-headless: error: Edit10 is a chain setting, which only a chain run (--chain) can "
+            "change\n");
+  Headless(t, {});
+  EXPECT_EQ(SettingsLines(t)[31], "1");
+  EXPECT_EQ(SettingsLines(t)[32], "5");
+  EXPECT_EQ(CountLines(ReadBytes(t.File("JWC_TEMP.TXT")), "cs "), 1);
+}
+
+struct ChainRunCase {
+  const char* name;
+  std::string host;
+  std::vector<std::string> options;  // beside --chain --set ComboBox3=1
+  std::string out;                   // after "label: \n"
+  bool drawn;
+};
+
+// The fourteenth OK test and the chain's refusals, through the whole run: a refusal
+// leaves the host's file and saves the settings; a failed check writes nothing.
+TEST(Headless, ChainChecksAndRefusals) {
+  const ChainRunCase cases[] = {
+      {"overall spacing 0", app_test::ChainHostFile(), {"--set", "CheckBox5=1", "--set", "Edit10=0"},
+       "message: 全体寸法の間隔を入力して下さい\nfocus: Edit10\n", false},
+      {"one measured point", app_test::HostFileWithPoints({"0 0", "0 20"}), {},
+       "confirm: 計測点を２点以上指示して下さい\n", false},
+      {"position on the row", app_test::HostFileWithPoints({"0 0", "50 0", "100 0"}), {},
+       "confirm: 寸法線の位置を計測点の並びから離して指示して下さい\n", false},
+      {"every segment of length 0", app_test::HostFileWithPoints({"0 0", "10 20", "5 10", "1E-12 0"}), {},
+       "confirm: 寸法が「0」になりますので作図出来ません\n", false},
+      {"the four points of a single run", HostFile(), {},
+       "label: 処理中です\nlabel: ファイル生成中です\n", true},
+  };
+  for (const ChainRunCase& c : cases) {
+    TempFolder t;
+    WriteBytes(t.File("JWC_TEMP.TXT"), c.host);
+    std::vector<std::string> options = {"--chain", "--set", "ComboBox3=1"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    Result r = Headless(t, options);
+    EXPECT_EQ(r.status, 0) << c.name;
+    EXPECT_EQ(r.out, "label: \n" + c.out) << c.name;
+    EXPECT_EQ(ReadBytes(t.File("JWC_TEMP.TXT")) != c.host, c.drawn) << c.name;
+    EXPECT_EQ(fs::exists(t.File("k479.dat")), c.out.rfind("message: ", 0) != 0) << c.name;
+  }
+}
+
+// Quick chains: drawn without the window exactly as the window's OK draws them,
+// and the fourteenth test decides, like the thirteen, whether the window opens.
+TEST(Headless, QuickChainDrawsAsTheWindowsOk) {
+  const std::string passing =
+      SavedSettings({"--set", "ComboBox3=2", "--set", "Left=120"});
+  const std::string overallWithoutSpacing = WithLine(WithLine(passing, 32, "1"), 33, "0");
+  struct Case {
+    const char* name;
+    std::string settings;
+    bool windowless;
+  };
+  const Case cases[] = {
+      {"saved settings", passing, true},
+      {"overall dimension", WithLine(passing, 32, "1"), true},
+      {"overall dimension without its spacing", overallWithoutSpacing, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder quick, ordinary;
+    for (const TempFolder* t : {&quick, &ordinary}) {
+      WriteBytes(t->File("JWC_TEMP.TXT"), app_test::ChainHostFile());
+      WriteBytes(t->File("k479.dat"), c.settings);
+    }
+    Result q = Headless(quick, {"--chain", "--quick"});
+    Result o = Headless(ordinary, {"--chain"});
+    EXPECT_EQ(q.out, c.windowless ? WithoutLabelLines(o.out) : o.out) << c.name;
+    for (const char* file : {"JWC_TEMP.TXT", "k479.dat"}) {
+      EXPECT_EQ(fs::exists(quick.File(file)), fs::exists(ordinary.File(file))) << c.name << file;
+      EXPECT_EQ(ReadBytes(quick.File(file)), ReadBytes(ordinary.File(file))) << c.name << file;
+    }
+  }
+}
+
 }  // namespace

@@ -73,6 +73,48 @@ TEST(OkCheck, FirstFailingTestInOrderWins) {
   }
 }
 
+struct ChainCase {
+  app::RunKind kind;
+  std::vector<Setting> settings;  // on top of the designed defaults, style 1 chosen
+  std::u16string_view message;    // empty: every test passes
+};
+
+// The fourteenth test asks for the overall dimension's spacing, only in a chain run,
+// only when the overall dimension is checked, and only after the thirteen pass.
+TEST(OkCheck, OverallSpacingIsCheckedInChainRunsOnly) {
+  using K = app::RunKind;
+  const std::u16string_view spacing = u"全体寸法の間隔を入力して下さい";
+  const ChainCase cases[] = {
+      {K::Chain, {}, u""},
+      {K::Chain, {{"CheckBox5", u"1"}}, u""},
+      {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u"0.001"}}, u""},
+      {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u"0"}}, spacing},
+      {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u"-8"}}, spacing},
+      {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u""}}, spacing},
+      {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u"abc"}}, spacing},
+      {K::Chain, {{"CheckBox5", u"0"}, {"Edit10", u"0"}}, u""},
+      {K::Single, {{"CheckBox5", u"1"}, {"Edit10", u"0"}}, u""},
+      {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u"0"}, {"Edit9", u"-1"}},
+       u"逆矢印の寸法はみだし距離　を入力して下さい"},
+  };
+  for (const ChainCase& c : cases) {
+    app_test::Dialog d;
+    d.AddStyles();
+    d.model.SetItemIndex(ControlId::ComboBox3, 1);
+    for (const Setting& s : c.settings) app_test::Apply(d.model, s);
+    auto failure = app::FirstFailedCheck(d.model, c.kind);
+    SCOPED_TRACE(testing::Message() << (c.kind == K::Chain ? "chain" : "single") << ", "
+                                    << c.settings.size() << " settings");
+    if (c.message.empty()) {
+      EXPECT_FALSE(failure.has_value());
+    } else {
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_TRUE(failure->message == c.message);
+      EXPECT_EQ(failure->focus, c.message == spacing ? ControlId::Edit10 : ControlId::Edit9);
+    }
+  }
+}
+
 TEST(OkCheck, DesignedDefaultsAskForTheTextStyle) {
   app_test::Dialog d;
   d.AddStyles();
