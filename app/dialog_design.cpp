@@ -61,8 +61,8 @@ constexpr std::array<ControlDesign, kControlCount> kInputs = {
     Edit(C::Edit5, "Edit5", {200, 276, 57, 24}, u"2", 16, true),
     Edit(C::Edit6, "Edit6", {200, 300, 57, 24}, u"2", 16, true),
     Edit(C::Edit9, "Edit9", {200, 324, 57, 24}, u"2", 16, true),
-    ChainOnly(Check(C::CheckBox5, "CheckBox5", {14, 24, 180, 17}, u"全体寸法を追加")),
-    ChainOnly(Edit(C::Edit10, "Edit10", {112, 48, 41, 24}, u"8", 16, true)),
+    ChainOnly(Check(C::CheckBox5, "CheckBox5", {14, 24, 200, 17}, u"全体寸法を追加")),
+    ChainOnly(Edit(C::Edit10, "Edit10", {120, 48, 49, 24}, u"8", 16, true)),
 };
 
 constexpr bool InTabOrder() {
@@ -121,18 +121,18 @@ constexpr std::array<std::u16string_view, 32> kMemoLines = {
 // Panel1, each 4 pixels below the top of the box it names.
 constexpr std::array<LabelDesign, 2> kChainLabels = {{
     {"Label23", 14, 52, u"全体寸法の間隔", {}, 0},
-    {"Label24", 158, 52, u"図寸mm", {}, 0},
+    {"Label24", 174, 52, u"図寸mm", {}, 0},
 }};
 
 // The designed 507 x 407 widened by the chain panel on its right.
-constexpr int kChainPanelWidth = 210;
+constexpr int kChainPanelWidth = 240;
 
 constexpr WindowDesign kWindow = {
     kAppTitle,      507 + kChainPanelWidth, 407, {192, 220, 192}, u"Tahoma", 13,
     {0, 0, 507, 366}, {0, 366, 507, 41},       kButtons,  kLabels,
     {312, 0, 190, 225}, {187, 235, 244},       kMemoLines,
     {1, 349, 505, 16}, u"LabelM",
-    {507, 0, kChainPanelWidth, 407}, {4, 4, 202, 80}, u"直列寸法", kChainLabels,
+    {507, 0, kChainPanelWidth, 407}, {4, 4, 232, 80}, u"直列寸法", kChainLabels,
     u"k482－斜め寸法線Ｂ（直列寸法）",
 };
 

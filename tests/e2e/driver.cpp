@@ -222,7 +222,8 @@ HWND Control(const std::string& name) {
   if (name == "Button1") return GetDlgItem(Panel(kPanel2Id), kOkId);
   if (name == "Button2") return GetDlgItem(Panel(kPanel2Id), kCancelId);
   if (name == "Memo1") return GetDlgItem(Panel(kPanel1Id), kMemoId);
-  return GetDlgItem(Panel(kPanel1Id), InputId(Design(name).id));
+  const ControlDesign& d = Design(name);
+  return GetDlgItem(Panel(InputPanelId(d.id)), InputId(d.id));
 }
 
 HWND RadioItem(const ControlDesign& d, int item) {

@@ -25,6 +25,9 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 run_wine="$root/scripts/wine-run.sh"
 sample="$root/examples/host-folder/JWC_TEMP.TXT"
+# The chain launcher's host sample: hp1 the first measured point, hp2 the
+# dimension line's position, hp3 to hp10 the further points.
+chain_sample="$root/examples/chain-folder/JWC_TEMP.TXT"
 
 source "$here/xvfb.sh"
 k482_start_xvfb "$out"
@@ -57,6 +60,10 @@ begin() {
     [ -z "$settings" ] || cp "$settings" "$out/$scenario/$f/k479.dat"
   done
   cp "$windows_bin/k482.exe" "$out/$scenario/exe/"
+  # The host's file as it stood before the runs, for unchanged and rewritten.
+  host_file=$out/$scenario/host-file
+  rm -f "$host_file"
+  [ ! -e "$out/$scenario/exe/JWC_TEMP.TXT" ] || cp "$out/$scenario/exe/JWC_TEMP.TXT" "$host_file"
   step=0
   driver_options=""
 }
@@ -144,13 +151,13 @@ expect() {
 unchanged() {
   local d="$out/$scenario"
   case $1 in
-    JWC_TEMP.TXT) cmp -s "$d/exe/JWC_TEMP.TXT" "$sample" || fail "JWC_TEMP.TXT was rewritten" ;;
+    JWC_TEMP.TXT) cmp -s "$d/exe/JWC_TEMP.TXT" "$host_file" || fail "JWC_TEMP.TXT was rewritten" ;;
     k479.dat) [ ! -e "$d/exe/k479.dat" ] || fail "k479.dat was written" ;;
   esac
 }
 
 rewritten() {
-  cmp -s "$out/$scenario/exe/JWC_TEMP.TXT" "$sample" && fail "JWC_TEMP.TXT was not rewritten"
+  cmp -s "$out/$scenario/exe/JWC_TEMP.TXT" "$host_file" && fail "JWC_TEMP.TXT was not rewritten"
   true
 }
 
@@ -160,7 +167,7 @@ scenario-ok-defaults-with-text-style() {
   begin ok-defaults-with-text-style
   run "set:ComboBox3=1 shot:Z:$out/window.bmp click:Button1" '--set ComboBox3=1'
   expect '# window: 50 50'
-  expect '# client: 507 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
+  expect '# client: 747 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
   rewritten
 }
 
@@ -343,21 +350,73 @@ scenario-quick-mode-confirms-a-zero-length-dimension() {
 # left open would hold the launcher until the time-out).
 scenario-repeating-launcher-draws-in-quick-mode() {
   begin repeating-launcher-draws-in-quick-mode "$sample" "$here/data/k479-cp932.dat"
+  launcher_run k482-renzoku.bat '--quick'
+}
+
+# launcher_run LAUNCHER 'HEADLESS OPTIONS': the release's launcher run by cmd.exe
+# from another folder, in quick mode, against both headless programs with the
+# options: the same files, and nothing printed.
+launcher_run() {
+  local launcher=$1 options=$2
   local d="$out/$scenario"
   bash "$root/dist/convert.sh" "$d/exe"
   local status=0
-  (cd "$out" && timeout 120 "$run_wine" cmd /c "Z:$d/exe/k482-renzoku.bat") \
+  (cd "$out" && timeout 120 "$run_wine" cmd /c "Z:$d/exe/$launcher") \
     >"$d/launcher" 2>"$d/launcher.err" || status=$?
   [ "$status" -eq 0 ] || fail "the launcher ended with status $status: $(tail -n 3 "$d/launcher.err")"
-  "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" --quick >"$d/win.out"
-  "$linux_bin/k482-headless" "$d/linux" --quick >"$d/linux.out"
-  [ ! -s "$d/win.out" ] && [ ! -s "$d/linux.out" ] || fail "k482-headless --quick printed something"
+  # shellcheck disable=SC2086
+  "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" $options >"$d/win.out"
+  # shellcheck disable=SC2086
+  "$linux_bin/k482-headless" "$d/linux" $options >"$d/linux.out"
+  [ ! -s "$d/win.out" ] && [ ! -s "$d/linux.out" ] || fail "k482-headless $options printed something"
   rewritten
   local file
   for file in JWC_TEMP.TXT k479.dat; do
     { cmp -s "$d/exe/$file" "$d/win/$file" && cmp -s "$d/win/$file" "$d/linux/$file"; } ||
-      fail "$file differs between the launcher's run and k482-headless --quick"
+      fail "$file differs between the launcher's run and k482-headless $options"
   done
+}
+
+# Chain runs (k482.exe /chain): the same window with its caption saying so and the
+# chain settings taking input; what it draws is k482-headless --chain's, byte for
+# byte. The fourteenth OK test asks for the overall dimension's spacing.
+scenario-chain-through-the-window() {
+  begin chain-through-the-window "$chain_sample"
+  driver_options='--arg /chain'
+  run 'set:ComboBox3=1 click:CheckBox5 type:Edit10=0 click:Button1 focus? type:Edit10=6 click:Button1' \
+    '--chain --set ComboBox3=1 --set CheckBox5=1 --set Edit10=0' \
+    '--chain --set ComboBox3=1 --set CheckBox5=1 --set Edit10=6'
+  expect '# client: 747 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ（直列寸法）'
+  expect '# focus: Edit10'
+  rewritten
+}
+
+# Outside a chain run the chain settings take no input: a click on them changes
+# nothing, and they are saved as they were read.
+scenario-single-run-leaves-the-chain-settings-alone() {
+  begin single-run-leaves-the-chain-settings-alone
+  run 'click:CheckBox5 click:Edit10 dump set:ComboBox3=1 click:Button1' '--set ComboBox3=1'
+  expect '# CheckBox5=0'
+  expect '# Edit10=8'
+  rewritten
+}
+
+scenario-quick-chain-draws-as-the-windows-ok() {
+  begin quick-chain-draws-as-the-windows-ok "$chain_sample"
+  driver_options='--arg /chain'
+  run 'set:ComboBox3=2 set:CheckBox5=1 set:ComboBox1=6 click:Button1' \
+    '--chain --set ComboBox3=2 --set CheckBox5=1 --set ComboBox1=6'
+  keep window-ok
+  host_again "$chain_sample"
+  driver_options='--arg -CHAIN --arg /q --no-window'
+  run '' '--chain --quick'
+  same_as window-ok
+}
+
+# The chain launcher as the host runs it, through cmd.exe, with ten points.
+scenario-chain-launcher-draws-a-quick-chain() {
+  begin chain-launcher-draws-a-quick-chain "$chain_sample" "$here/data/k479-cp932.dat"
+  launcher_run k482-chokuretsu.bat '--chain --quick'
 }
 
 # Scenarios named on the command line must exist: a mistyped name would otherwise
@@ -394,7 +453,11 @@ for s in \
     scenario-quick-mode-without-settings-opens-the-window \
     scenario-quick-mode-with-shift-opens-the-window \
     scenario-quick-mode-confirms-a-zero-length-dimension \
-    scenario-repeating-launcher-draws-in-quick-mode; do
+    scenario-repeating-launcher-draws-in-quick-mode \
+    scenario-chain-through-the-window \
+    scenario-single-run-leaves-the-chain-settings-alone \
+    scenario-quick-chain-draws-as-the-windows-ok \
+    scenario-chain-launcher-draws-a-quick-chain; do
   if ((${#only[@]})) && [[ " ${only[*]} " != *" ${s#scenario-} "* ]]; then continue; fi
   scenario_failures=0
   "$s"
