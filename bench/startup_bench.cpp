@@ -8,9 +8,12 @@
 //     passes the OK check: from its start to its exit, the exchange file stored
 //     (goal: at most the yardstick, as a quick dimension shows no window at all).
 //     Its folder holds the host's file as HOST.TXT, copied over the exchange file
-//     before each run, outside the timing.
+//     before each run, outside the timing;
+//   - k482.exe /chain /q, a quick chain of 98 measured points (the most the chain
+//     launcher can receive) with its overall dimension, likewise (goal: at most
+//     the yardstick).
 //
-//   startup-bench K482_EXE QUICK_EXE EMPTY_EXE RUNS
+//   startup-bench K482_EXE QUICK_EXE CHAIN_EXE EMPTY_EXE RUNS
 #include <windows.h>
 
 #include <algorithm>
@@ -92,12 +95,12 @@ double TimeToWindow(const std::wstring& exe) {
   }
 }
 
-// Milliseconds from CreateProcess of exe /q to its exit, or -1 when it failed or
-// did not end within a minute (a window left open would hold it).
-double TimeQuickRun(const std::wstring& exe) {
+// Milliseconds from CreateProcess of exe with options to its exit, or -1 when it
+// failed or did not end within a minute (a window left open would hold it).
+double TimeQuickRun(const std::wstring& exe, const std::wstring& options) {
   const std::wstring folder = FolderOf(exe);
   if (!CopyFileW((folder + L"HOST.TXT").c_str(), (folder + L"JWC_TEMP.TXT").c_str(), FALSE)) return -1;
-  Started p(exe, L" /q");
+  Started p(exe, options);
   if (!p.ok) return -1;
   if (WaitForSingleObject(p.pi.hProcess, 60000) != WAIT_OBJECT_0) {
     TerminateProcess(p.pi.hProcess, 1);
@@ -119,24 +122,33 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   platform::UseUtf8StandardStreams();
   std::vector<std::string> args = platform::ProgramArguments(argc, argv);
-  if (args.size() != 4) {
-    std::fputs("usage: startup-bench K482_EXE QUICK_EXE EMPTY_EXE RUNS\n", stderr);
+  if (args.size() != 5) {
+    std::fputs("usage: startup-bench K482_EXE QUICK_EXE CHAIN_EXE EMPTY_EXE RUNS\n", stderr);
     return 2;
   }
-  const std::wstring k482 = Wide(args[0]), quick = Wide(args[1]), empty = Wide(args[2]);
-  const int runs = std::max(1, std::atoi(args[3].c_str()));
-  std::vector<double> k482Times, quickTimes, emptyTimes;
+  const std::wstring k482 = Wide(args[0]), quick = Wide(args[1]), chain = Wide(args[2]);
+  const std::wstring empty = Wide(args[3]);
+  const int runs = std::max(1, std::atoi(args[4].c_str()));
+  std::vector<double> k482Times, quickTimes, chainTimes, emptyTimes;
   TimeToWindow(empty);  // the first start of any program loads Wine's own libraries
   for (int i = 0; i < runs; ++i) {
     emptyTimes.push_back(TimeToWindow(empty));
     k482Times.push_back(TimeToWindow(k482));
-    quickTimes.push_back(TimeQuickRun(quick));
-    std::printf("run %2d: empty window %7.1f ms, k482.exe %7.1f ms, k482.exe /q %7.1f ms\n", i + 1,
-                emptyTimes.back(), k482Times.back(), quickTimes.back());
+    quickTimes.push_back(TimeQuickRun(quick, L" /q"));
+    chainTimes.push_back(TimeQuickRun(chain, L" /chain /q"));
+    std::printf("run %2d: empty window %7.1f ms, k482.exe %7.1f ms, /q %7.1f ms, /chain /q %7.1f ms\n",
+                i + 1, emptyTimes.back(), k482Times.back(), quickTimes.back(), chainTimes.back());
   }
   const double e = Median(emptyTimes), k = Median(k482Times), q = Median(quickTimes);
+  const double c = Median(chainTimes);
   std::printf("median: empty window %.1f ms, k482.exe %.1f ms, ratio %.2f (goal 1.2)\n", e, k, k / e);
   std::printf("median: empty window %.1f ms, k482.exe /q to its exit %.1f ms, ratio %.2f (goal 1.0)\n",
               e, q, q / e);
-  return std::find(quickTimes.begin(), quickTimes.end(), -1.0) == quickTimes.end() ? 0 : 1;
+  std::printf("median: empty window %.1f ms, k482.exe /chain /q (98 points) to its exit %.1f ms, "
+              "ratio %.2f (goal 1.0)\n",
+              e, c, c / e);
+  const auto failed = [](const std::vector<double>& v) {
+    return std::find(v.begin(), v.end(), -1.0) != v.end();
+  };
+  return failed(quickTimes) || failed(chainTimes) ? 1 : 0;
 }
