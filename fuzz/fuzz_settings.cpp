@@ -29,6 +29,7 @@ class QuietDialog final : public app::DialogValues {
   void ShowMessage(const std::u16string&) override {}
   void ShowConfirm(const std::u16string&) override {}
   void Close() override {}
+  void ShowChainRun() override {}
 };
 
 // The loader reads files only: one scratch folder for the whole run.
