@@ -456,7 +456,11 @@ TEST(ReaderFile, BundledSample) {
   EXPECT_FALSE(g.MojiCode);
   EXPECT_EQ(test_support::ReadBytes(path).substr(0, 4), "hq\r\n");
   EXPECT_EQ(g.IPointN, 4);
-  EXPECT_EQ(g.IPoints[3].sta, 2);
+  // The launcher's directives are plain #1 to #4, so the host writes each point
+  // without a suffix (the suffixes themselves are read in ReaderPoints).
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.IPoints[k].sta, 0) << "point " << k;
+  EXPECT_EQ(g.IPoints[3].x, 3640);
+  EXPECT_EQ(g.IPoints[3].y, -600);
   EXPECT_EQ(g.ZumenFile, u"C:\\jww\\作業\\木造 住宅 平面図.jww");
   EXPECT_EQ(g.CurFont, u"ＭＳ ゴシック");
   EXPECT_EQ(g.CurLay, 8);
