@@ -470,5 +470,24 @@ TEST(ReaderFile, BundledSample) {
   EXPECT_EQ(g.EntDimN, 1);
 }
 
+// The host file k482-chokuretsu.bat is given: the first measured point hp1, the
+// position hp2, then the further measured points from hp3 on, each a plain point,
+// and no line that counts them; the chain run reads up to the first one missing.
+TEST(ReaderFile, BundledChainSample) {
+  TJGdata g;
+  std::string path = K482_SOURCE_DIR "/examples/chain-folder/JWC_TEMP.TXT";
+  g.OpenTempFile(std::u16string(path.begin(), path.end()));
+  EXPECT_FALSE(g.MojiCode);
+  EXPECT_EQ(test_support::ReadBytes(path).substr(0, 4), "hq\r\n");
+  EXPECT_EQ(g.IPointN, 10);
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_TRUE(g.IPoints[k].flg) << "point " << k;
+    EXPECT_EQ(g.IPoints[k].sta, 0) << "point " << k;
+  }
+  EXPECT_FALSE(g.IPoints[11].flg);
+  EXPECT_EQ(g.CurLay, 8);
+  EXPECT_EQ(g.CurMjs, 3);
+}
+
 }  // namespace
 }  // namespace gaibu
