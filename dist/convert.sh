@@ -5,7 +5,7 @@
 #
 #   dist/convert.sh OUT
 #
-# k482.bat, k482-renzoku.bat
+# k482.bat, k482-renzoku.bat, k482-chokuretsu.bat
 #               code page 932: the host is a Japanese program and reads its
 #               launchers in that code page, as does cmd.exe on a Japanese system.
 # README-*.txt  UTF-8 with a byte-order mark: Notepad shows them correctly on
@@ -47,6 +47,7 @@ convert() {
 
 convert "$dist/k482.bat" k482.bat cp932
 convert "$dist/k482-renzoku.bat" k482-renzoku.bat cp932
+convert "$dist/k482-chokuretsu.bat" k482-chokuretsu.bat cp932
 convert "$dist/README-ja.txt" README-ja.txt utf8-bom
 convert "$dist/README-en.txt" README-en.txt utf8-bom
 convert "$root/LICENSE" LICENSE ascii

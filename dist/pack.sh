@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Packs the release a drafter unzips: k482.exe, its two launchers, the two
-# read-mes and the licence, flat in one zip and nothing else. The build target `release`
+# Packs the release a drafter unzips: k482.exe, its three launchers (one
+# dimension, dimension after dimension, a chain), the two read-mes and the
+# licence, flat in one zip and nothing else. The build target `release`
 # runs it with the freshly built program and the project's version.
 #
 #   dist/pack.sh EXE VERSION OUT      writes OUT/k482-VERSION-win64.zip
@@ -17,7 +18,7 @@ exe=$1
 version=$2
 out=$3
 cmake=${CMAKE:-cmake}
-files=(k482.exe k482.bat k482-renzoku.bat README-ja.txt README-en.txt LICENSE)
+files=(k482.exe k482.bat k482-renzoku.bat k482-chokuretsu.bat README-ja.txt README-en.txt LICENSE)
 name=k482-$version-win64.zip
 
 stage=$(mktemp -d)

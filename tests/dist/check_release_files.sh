@@ -10,6 +10,8 @@
 #                 REM lines
 #   k482-renzoku.bat  the same with the host's repeat directive #hr before #e,
 #                 and k482.exe run in quick mode (/q)
+#   k482-chokuretsu.bat  the same with #3# (with a prompt) in place of #3 and #4,
+#                 and k482.exe run as a chain in quick mode (/chain /q)
 #   README-*.txt  UTF-8 with a byte-order mark, CR LF
 #   LICENSE       ASCII, CR LF
 #
@@ -47,8 +49,9 @@ same_text() {
 
 # check_launcher NAME 'DIRECTIVES' COMMAND: NAME in code page 932, CR LF, saying
 # what dist/NAME says: a REM memo first, "@echo off" second, then each directive
-# of DIRECTIVES (#1 to #4 with a prompt) on a line of its own, in order, then
-# COMMAND, the one line that runs k482.exe beside the launcher and waits for it.
+# of DIRECTIVES (the points, #1 to #4 and #3#, with a prompt) on a line of its
+# own, in order, then COMMAND, the one line that runs k482.exe beside the
+# launcher and waits for it.
 check_launcher() {
   local name=$1 command=$3 bat=$dir/$1 decoded key line pattern what i
   local -a expected lines commands
@@ -69,12 +72,14 @@ check_launcher() {
   [[ ${lines[0]:-} =~ ^[Rr][Ee][Mm]\ +[^#[:space:]] ]] || fault "$name: line 1 is not a REM memo: ${lines[0]:-}"
   # The host shows the batch window; the directives need not be echoed into it.
   [[ ${lines[1]:-} =~ ^@[Ee][Cc][Hh][Oo]\ +[Oo][Ff][Ff]\ *$ ]] || fault "$name: line 2 should be @echo off: ${lines[1]:-}"
-  # The directives, in order, one per line from line 3; the four points with a prompt.
+  # The directives, in order, one per line from line 3; each point with a prompt.
+  # A point directive that ends in # (#3#) asks for point after point; without
+  # its second # it would be a plain #3 and the host would ask for one point.
   for i in "${!expected[@]}"; do
     key=${expected[$i]}
     line=${lines[$((i + 2))]:-}
     case $key in
-      [1-4]) pattern="^[Rr][Ee][Mm] #$key +[^[:space:]]" what="REM #$key and a prompt" ;;
+      [1-9] | [1-9]#) pattern="^[Rr][Ee][Mm] #$key +[^[:space:]]" what="REM #$key and a prompt" ;;
       *) pattern="^[Rr][Ee][Mm] #$key *$" what="REM #$key" ;;
     esac
     [[ $line =~ $pattern ]] || fault "$name: line $((i + 3)) should be $what: $line"
@@ -103,6 +108,10 @@ check_launcher k482.bat 'jww cd 1 2 3 4 e' '"%~dp0k482.exe"'
 # The host starts the transformation again after each run (#hr) until the user
 # ends it; /q draws each time with the saved settings, without the window.
 check_launcher k482-renzoku.bat 'jww cd 1 2 3 4 hr e' '"%~dp0k482.exe" /q'
+# A row: the first measured point, the dimension line's position, then the further
+# measured points one after another (#3#); /chain draws them all on one line, and
+# the repeat starts the next row.
+check_launcher k482-chokuretsu.bat 'jww cd 1 2 3# hr e' '"%~dp0k482.exe" /chain /q'
 
 # ---- read-mes and licence ------------------------------------------------------------
 for name in README-ja.txt README-en.txt LICENSE; do

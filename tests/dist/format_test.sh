@@ -49,6 +49,13 @@ spoiled percent-in-a-prompt "sed -i '5s/\r\$/ 100%\r/' k482.bat" 'a REM line hol
 spoiled repeat-missing "sed -i '/#hr/d' k482-renzoku.bat" 'k482-renzoku.bat: line 9 should be REM #hr'
 spoiled repeat-without-quick-mode "sed -i 's/k482.exe\" \/q/k482.exe\"/' k482-renzoku.bat" 'k482-renzoku.bat: the line after #e should be'
 spoiled second-launcher-missing "rm k482-renzoku.bat" 'k482-renzoku.bat: missing'
+# The chain launcher: a plain #3 would have the host ask for one further point only,
+# and without /chain k482.exe would take the row for the four points of one dimension.
+spoiled row-asked-as-one-point "sed -i 's/^REM #3# /REM #3 /' k482-chokuretsu.bat" 'k482-chokuretsu.bat: line 7 should be REM #3# and a prompt'
+spoiled chain-without-chain "sed -i 's/k482.exe\" \/chain \/q/k482.exe\" \/q/' k482-chokuretsu.bat" 'k482-chokuretsu.bat: the line after #e should be'
+# A prompt in code page 932 can hold | as the second byte of a double-byte
+# character (ポ is 83 7C), which cmd.exe reads as a pipe even in a REM line.
+spoiled double-byte-bar-in-a-prompt "sed -i '7s/\r\$/\x83\x7c\r/' k482-chokuretsu.bat" 'k482-chokuretsu.bat: a REM line holds'
 spoiled readme-without-mark "tail -c +4 README-en.txt >x && mv x README-en.txt" 'README-en.txt: no UTF-8 byte-order mark'
 spoiled readme-lf-only "sed -i 's/\r\$//' README-ja.txt" 'README-ja.txt: not every line ends in CR LF'
 spoiled readme-cut-short "head -n 5 README-ja.txt >x && mv x README-ja.txt" 'README-ja.txt: does not say'

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A drafter's install, under Wine: the release zip unpacked into an empty
-# folder holds exactly its six files in the form Windows reads them; with the
+# folder holds exactly its seven files in the form Windows reads them; with the
 # host's file beside them, the unpacked k482.exe, used through its window, does
 # one OK run exactly as the Linux k482-headless does on a copy of the same
-# folder (the same JWC_TEMP.TXT, the same k479.dat, the same transcript); and
-# the launcher, started from another folder, runs the program that lies beside
-# it and hands back its exit status.
+# folder (the same JWC_TEMP.TXT, the same k479.dat, the same transcript); the
+# chain launcher, run by cmd.exe as the host runs it on a host file of a row of
+# points, draws the row with the settings that run saved, without a window,
+# exactly as k482-headless --chain --quick does; and the launcher, started from
+# another folder, runs the program that lies beside it and hands back its exit
+# status.
 #
 #   tests/dist/install_test.sh LINUX_BIN WINDOWS_BIN ZIP OUT
 #
@@ -24,7 +27,8 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 run_wine="$root/scripts/wine-run.sh"
 sample="$root/examples/host-folder/JWC_TEMP.TXT"
-shipped="LICENSE README-en.txt README-ja.txt k482-renzoku.bat k482.bat k482.exe"
+chain_sample="$root/examples/chain-folder/JWC_TEMP.TXT"
+shipped="LICENSE README-en.txt README-ja.txt k482-chokuretsu.bat k482-renzoku.bat k482.bat k482.exe"
 failures=0
 
 fail() {
@@ -59,8 +63,26 @@ for file in JWC_TEMP.TXT k479.dat; do
   cmp -s "$out/install/$file" "$out/headless/$file" || fail "$file differs between k482.exe and k482-headless"
 done
 # Nothing else is left beside the program (no temporary file of the atomic store).
-[ "$(listing "$out/install")" = "JWC_TEMP.TXT LICENSE README-en.txt README-ja.txt k479.dat k482-renzoku.bat k482.bat k482.exe" ] ||
-  fail "after the run the folder holds '$(listing "$out/install")'"
+after_run="JWC_TEMP.TXT LICENSE README-en.txt README-ja.txt k479.dat k482-chokuretsu.bat k482-renzoku.bat k482.bat k482.exe"
+[ "$(listing "$out/install")" = "$after_run" ] || fail "after the run the folder holds '$(listing "$out/install")'"
+
+# The host has written the row's points and runs the chain launcher; k479.dat from
+# the OK run above passes the OK check, so /chain /q draws at once and no window
+# opens (one that did would wait for a person: the timeout ends it as a failure).
+echo "== the chain launcher draws a row with the saved settings"
+cp "$chain_sample" "$out/install/JWC_TEMP.TXT"
+cp "$chain_sample" "$out/headless/JWC_TEMP.TXT"
+status=0
+(cd "$out" && timeout 120 "$run_wine" cmd /c "Z:$out/install/k482-chokuretsu.bat") >"$out/chain" 2>"$out/chain.err" ||
+  status=$?
+[ "$status" -eq 0 ] || fail "the chain launcher ended with status $status: $(tail -n 3 "$out/chain.err")"
+"$linux_bin/k482-headless" "$out/headless" --chain --quick >"$out/chain-linux"
+[ ! -s "$out/chain-linux" ] || fail "k482-headless --chain --quick did not draw at once: $(head -n 3 "$out/chain-linux")"
+cmp -s "$out/install/JWC_TEMP.TXT" "$chain_sample" && fail "the chain run did not rewrite JWC_TEMP.TXT"
+for file in JWC_TEMP.TXT k479.dat; do
+  cmp -s "$out/install/$file" "$out/headless/$file" || fail "$file differs between the chain launcher and k482-headless --chain --quick"
+done
+[ "$(listing "$out/install")" = "$after_run" ] || fail "after the chain run the folder holds '$(listing "$out/install")'"
 
 # The host runs the launcher; cmd.exe must find k482.exe beside it whatever the
 # current folder, in a folder whose name has a blank and Japanese in it, and the
