@@ -43,7 +43,8 @@ struct ChainFrame {
 ChainFrame ComputeChainFrame(const ChainPoints& points);
 
 // True when the dimension line cannot be placed: Q on the measured line (|yQ| at
-// most 1e-10), or so near it that the extension direction comes out parallel to it.
+// most 1e-10), or so far along it beyond Mk's side and so little off it that
+// LineAngleDeg rounds the extension direction to 0, parallel to the line.
 bool PositionOnMeasuredLine(const ChainFrame& frame);
 
 // The four points of segment i (0-based: from M'(i+1) to M'(i+2)).

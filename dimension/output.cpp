@@ -29,9 +29,9 @@ static bool Finite(const EndDrawing& end) {
   return !end.marker || (Finite(end.markerAt) && Finite(end.markerAngle));
 }
 
-// Typed distances near the largest double overflow once scaled, and far-apart host
-// points overflow their differences; the host must never read such a number as
-// "INF" or "NAN".
+// Every number written is checked before the first is written: typed distances
+// near the largest double overflow once scaled, and far-apart host points overflow
+// their differences; the host must never read such a number as "INF" or "NAN".
 bool BodyFinite(const BuiltDimension& dim) {
   const DimGeometry& geo = dim.geo;
   const DimValueText& vt = dim.vt;

@@ -1,7 +1,7 @@
 // Entry of k482.exe: the settings window, the run flow behind it, and the message
 // loop until the window closes; or, in quick mode (k482.exe /q), the run flow on
-// the saved settings without any window. k482.exe /chain draws a chain. The host waits for this process to end
-// and then reads the exchange file back.
+// the saved settings without any window. k482.exe /chain draws a chain. The host
+// waits for this process to end and then reads the exchange file back.
 #include <windows.h>
 
 #include <exception>

@@ -331,6 +331,9 @@ struct RefusalCase {
   const char* name;
   std::vector<std::pair<int, Point>> announced;  // point number, point
   const char* message;
+  double spacing = 8;   // the overall dimension's, which is asked for
+  double pointGap = 2;
+  double scale = 1;
 };
 
 // Each refusal: its text in the confirmation box, nothing written, nothing stored.
@@ -354,21 +357,90 @@ TEST_F(ChainTest, RefusalsLeaveTheHostFileAsItWas) {
        {{1, {0, 0}}, {2, {10, 20}}, {3, {5, 10}}, {4, {1e-12, 0}}},
        zero},
       {"a number too large", {{1, {-1e308, 0}}, {2, {-1e308, 20}}, {3, {1e308, 0}}}, tooLarge},
+      {"the overall row too far out",
+       {{1, {0, 0}}, {2, {0, 20}}, {3, {100, 0}}, {4, {200, 0}}}, tooLarge, 1e308, 2, 100},
+      {"only the extension lines too long",
+       {{1, {0, 0}}, {2, {0, 20}}, {3, {100, 0}}, {4, {200, 0}}}, tooLarge, 8, 1e308, 100},
+      // Where two refusals apply, the first in order is given.
+      {"too few points on the line", {{1, {0, 0}}, {2, {50, 0}}, {3, {0, 0}}}, tooFew},
+      {"position on a line of length 0", {{1, {0, 0}}, {2, {0, 20}}, {3, {0, 1e-12}}}, onLine},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     { std::ofstream(dir_ / "JWC_TEMP.TXT", std::ios::binary) << "hp1 0 0\r\n"; }
     gaibu::TJGdata fresh;
     for (const auto& [n, p] : c.announced) fresh.IPoints[static_cast<std::size_t>(n)] = {true, p.x, p.y, 0};
+    fresh.LGrpScale[0] = c.scale;
     fresh.S_Init();
     RecordingHost h;
-    EXPECT_FALSE(dimension::RunChainProc(Defaults(), {.overall = true, .overallSpacing = 8}, fresh, h,
+    DimSettings s = Defaults();
+    s.pointGap = c.pointGap;
+    EXPECT_FALSE(dimension::RunChainProc(s, {.overall = true, .overallSpacing = c.spacing}, fresh, h,
                                          ExchangeFile()));
     EXPECT_EQ(h.confirms, (Lines_t{c.message}));
     EXPECT_TRUE(h.progress.empty());
     EXPECT_EQ(fresh.t_MemN, 0);
     EXPECT_EQ(ReadBytes(dir_ / "JWC_TEMP.TXT"), "hp1 0 0\r\n");
   }
+}
+
+// The command lines as the host reads them: the host's current attributes once,
+// one extension line per measured point (the one at (100, 1e-12) from that point
+// itself), then each segment's dimension entity and ends, a segment of length 0
+// (from (100, 0) to the point moved onto the line) left out; an attribute is
+// written only where it changes, across the whole chain; the host's text style last.
+TEST_F(ChainTest, CommandLinesOfAChain) {
+  gaibu::TJGdata host;
+  host.CurLGrp = 1;
+  host.CurLay = 5;
+  host.CurCol = 3;
+  host.CurLtp = 2;
+  host.CurMjs = 3;
+  host.LGrpScale[1] = 1;
+  host.Mojisyu[1] = {3, 3, 0, 2};
+  Announce(host, {{0, 0}, {100, 0}, {100, 1e-12}, {300, 0}}, {0, 20});
+  host.S_Init();
+  DimSettings s = Defaults();
+  s.endKind = 5;
+  s.dimensionEntity = true;
+  RecordingHost h;
+  ASSERT_TRUE(dimension::RunChainProc(s, {}, host, h, ExchangeFile()));
+  std::vector<std::string> lines;
+  for (int i = 0; i < host.t_MemN; ++i) lines.push_back(platform::Utf16ToUtf8(host.t_Mem[i]));
+  EXPECT_EQ(lines, (Lines_t{"lg1",
+                            "ly5",
+                            "lc3",
+                            "pn3",
+                            "lt2",
+                            "cn\"$",
+                            "z3",
+                            "-2.97640196948333E-15 2 -3.27404216643167E-14 22",
+                            "z3",
+                            "100 2 100 22",
+                            "z3",
+                            "100 2.000000000001 100 22",
+                            "z3",
+                            "300 2 300 22",
+                            "cn1",
+                            "msg",
+                            "-2.97640196948333E-14 20 100 20",
+                            "cs 47.75 20.5 10 0 \"100",
+                            "z3",
+                            "-2.97640196948333E-14 20 2.89777747886717 20.7764571353076",
+                            "z3",
+                            "-2.97640196948333E-14 20 2.89777747886718 19.2235428646924",
+                            "z3",
+                            "pt 100 20 1 0 5",
+                            "msg",
+                            "100 20 300 20",
+                            "cs 197.75 20.5 10 0 \"200",
+                            "z3",
+                            "100 20 102.897777478867 20.7764571353076",
+                            "z3",
+                            "100 20 102.897777478867 19.2235428646924",
+                            "z3",
+                            "pt 300 20 1 0 5",
+                            "cn3"}));
 }
 
 // Twice the tolerance off the line is enough to place the dimension line.
