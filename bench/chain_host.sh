@@ -7,6 +7,8 @@
 #
 #   bash bench/chain_host.sh OUT
 set -euo pipefail
+out=$1
+[[ $out == /* ]] || out=$PWD/$out
 cd "$(dirname "$0")/.."
 LC_ALL=C awk '
   function point(n, x, y) { printf "hp%d %.1f %.1f\r\n", n, x, y }
@@ -24,4 +26,4 @@ LC_ALL=C awk '
     next
   }
   { print }
-' examples/host-folder/JWC_TEMP.TXT >"$1"
+' examples/host-folder/JWC_TEMP.TXT >"$out"

@@ -34,7 +34,7 @@ DimPoints IndicatedPoints(const gaibu::TJGdata& g) {
   return {IndicatedPoint(g, 1), IndicatedPoint(g, 2), IndicatedPoint(g, 3), IndicatedPoint(g, 4)};
 }
 
-DimGeometry ComputeGeometry(const DimSettings& prepared, const DimPoints& points, double s) {
+DimGeometry ComputeGeometry(const DimPoints& points, double s) {
   DimGeometry geo;
   geo.s = s;
   geo.P1 = points.P1;
@@ -51,13 +51,15 @@ DimGeometry ComputeGeometry(const DimSettings& prepared, const DimPoints& points
   geo.A1 = FromFrame(geo, geo.P1, geo.d);
   geo.A2 = FromFrame(geo, geo.P2w, geo.d);
   geo.L = myfunc::PointDistance(geo.A1.x, geo.A1.y, geo.A2.x, geo.A2.y);
-
-  // Each extension line starts the point gap away from its measured point and ends
-  // the extension overshoot beyond the dimension line.
-  const long double reach = static_cast<long double>(geo.d) + prepared.extensionOvershoot;
-  geo.ext1 = {FromFrame(geo, geo.P1, prepared.pointGap), FromFrame(geo, geo.P1, reach)};
-  geo.ext2 = {FromFrame(geo, geo.P2w, prepared.pointGap), FromFrame(geo, geo.P2w, reach)};
   return geo;
+}
+
+// Each extension line starts the point gap away from its measured point and ends
+// the extension overshoot beyond the dimension line.
+ExtensionLines SingleExtensionLines(const DimSettings& prepared, const DimGeometry& geo) {
+  const long double reach = static_cast<long double>(geo.d) + prepared.extensionOvershoot;
+  return {{{FromFrame(geo, geo.P1, prepared.pointGap), FromFrame(geo, geo.P1, reach)},
+           {FromFrame(geo, geo.P2w, prepared.pointGap), FromFrame(geo, geo.P2w, reach)}}};
 }
 
 bool IsZeroLength(const DimGeometry& geo) { return geo.L < kTolerance; }

@@ -68,7 +68,7 @@ void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometr
 BuiltDimension BuildDimension(const DimSettings& prepared, const DimPoints& points, double s,
                               const gaibu::TJGdata& g) {
   BuiltDimension dim;
-  dim.geo = ComputeGeometry(prepared, points, s);
+  dim.geo = ComputeGeometry(points, s);
   if (IsZeroLength(dim.geo)) return dim;
   dim.vt = BuildValueText(prepared, dim.geo, g);
   const bool reversed = EndsReversed(prepared, dim.geo, dim.vt);
@@ -95,7 +95,8 @@ bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHo
     host.Confirm(std::u16string(kZeroLengthMessage));
     return false;
   }
-  if (!Finite(dim.geo.ext1) || !Finite(dim.geo.ext2) || !BodyFinite(dim) ||
+  const ExtensionLines extensions = SingleExtensionLines(prepared, dim.geo);
+  if (!Finite(extensions[0]) || !Finite(extensions[1]) || !BodyFinite(dim) ||
       !RunNumbersFinite(g, prepared)) {
     host.Confirm(std::u16string(kTooLargeMessage));
     return false;
@@ -103,8 +104,8 @@ bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHo
 
   host.ShowProgress(u"処理中です");
   WriteCurrentAttributes(g);
-  WritePartLine(g, dim.geo.ext1);
-  WritePartLine(g, dim.geo.ext2);
+  WritePartLine(g, extensions[0]);
+  WritePartLine(g, extensions[1]);
   WriteBody(g, prepared, dim);
   RestoreTextStyle(g);
 

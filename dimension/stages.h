@@ -4,6 +4,7 @@
 // commands to the exchange state's output buffer.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,6 @@ struct DimGeometry {
   double d = 0;          // distance from P2w to P3w
   Point A1, A2;          // start and end of the dimension line
   double L = 0;          // length of the dimension line
-  Segment ext1, ext2;    // the two extension lines
 };
 
 // What one end draws: the run-on of the dimension line beyond a reversed end, if
@@ -102,9 +102,14 @@ Point Rotate(Point p, Point centre, double ang);
 // precision, rounded to doubles and rotated back about centre by theta.
 Point FromFrame(Point centre, double theta, double phi, Point base, long double len);
 
-// The geometry of the dimension from its four points at scale s, with the scaled
-// point gap and extension overshoot of prepared settings.
-DimGeometry ComputeGeometry(const DimSettings& prepared, const DimPoints& points, double s);
+// The geometry of the dimension from its four points at scale s.
+DimGeometry ComputeGeometry(const DimPoints& points, double s);
+
+// The extension lines of one dimension standing alone, at P1 and at P2, with the
+// scaled point gap and extension overshoot of prepared settings. A chain draws
+// its own, one per measured point.
+using ExtensionLines = std::array<Segment, 2>;
+ExtensionLines SingleExtensionLines(const DimSettings& prepared, const DimGeometry& geo);
 
 // True when the dimension line is too short to draw (below 1e-10).
 bool IsZeroLength(const DimGeometry& geo);

@@ -1,5 +1,6 @@
 #include "myfunc/ext_math.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -504,11 +505,33 @@ Pair FirstQuadrantAngle(long double ay, long double ax) {
   return steep ? Add(kHalfPiPair, Neg(a)) : a;
 }
 
+// The construction rotates many points by the same angle and takes the sine and
+// cosine of the same few directions again and again (a chain, for each of its
+// segments): the last answers are kept, per thread, and given again for the same
+// argument, bit for bit what computing them anew gives. Zeros, tiny arguments
+// and NaN are answered at once and never kept, so equality of two kept arguments
+// is equality of their bits.
+long double RememberedSinOrCos(long double x, bool cosine) {
+  struct Answer {
+    long double x = 0;  // 0: an empty slot (never a kept argument)
+    long double y = 0;
+    bool cosine = false;
+  };
+  thread_local std::array<Answer, 8> kept;
+  thread_local unsigned next = 0;
+  if (!(std::fabs(x) >= kTinyArgument)) return SinOrCos(x, cosine);
+  for (const Answer& a : kept)
+    if (a.x == x && a.cosine == cosine) return a.y;
+  const long double y = SinOrCos(x, cosine);
+  kept[next++ % kept.size()] = {x, y, cosine};
+  return y;
+}
+
 }  // namespace
 
-long double SinExt(long double x) { return SinOrCos(x, false); }
+long double SinExt(long double x) { return RememberedSinOrCos(x, false); }
 
-long double CosExt(long double x) { return SinOrCos(x, true); }
+long double CosExt(long double x) { return RememberedSinOrCos(x, true); }
 
 long double Atan2Ext(long double y, long double x) {
   if (y != y || x != x) return y + x;

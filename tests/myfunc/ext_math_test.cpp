@@ -119,6 +119,24 @@ TEST(ExtMath, SinAndCosAreCorrectlyRounded) {
   }
 }
 
+// Answers kept for arguments asked again are those of the argument and the
+// function asked: the table asked again backwards, cosine first, each twice, and
+// the signed zeros after each other.
+TEST(ExtMath, AnswersAskedAgainAreTheSame) {
+  for (int round = 0; round < 2; ++round) {
+    for (auto c = std::rbegin(kSinCosCases); c != std::rend(kSinCosCases); ++c) {
+      for (int twice = 0; twice < 2; ++twice) {
+        const long double co = CosExt(c->x), s = SinExt(c->x);
+        EXPECT_EQ(UlpsOff(s, c->sin), 0) << "sin " << std::hexfloat << c->x << " = " << s;
+        EXPECT_EQ(UlpsOff(co, c->cos), 0) << "cos " << std::hexfloat << c->x << " = " << co;
+      }
+    }
+  }
+  EXPECT_FALSE(std::signbit(SinExt(0.0L)));
+  EXPECT_TRUE(std::signbit(SinExt(-0.0L)));
+  EXPECT_FALSE(std::signbit(SinExt(0.0L)));
+}
+
 struct Atan2Case {
   long double y, x, angle;
 };
