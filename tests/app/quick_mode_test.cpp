@@ -35,4 +35,29 @@ TEST(QuickMode, AnyOtherWordBesideItChangesNothing) {
         << std::string(c.commandLine, c.commandLine + std::char_traits<char16_t>::length(c.commandLine));
 }
 
+// The chain option, with either sign and in any case, beside quick mode or alone.
+TEST(QuickMode, ChainOptionInAnyCase) {
+  for (const char16_t* word : {u"/chain", u"-chain", u"/CHAIN", u"-Chain", u"/cHaIn"})
+    EXPECT_TRUE(app::IsChainOption(word));
+  for (const char16_t* word : {u"chain", u"/chains", u"--chain", u"/chai", u"/chain/q", u"/q",
+                               u"/ｃｈａｉｎ"})
+    EXPECT_FALSE(app::IsChainOption(word));
+  struct Case {
+    const char16_t* commandLine;
+    bool quick, chain;
+  };
+  const Case cases[] = {
+      {u"/chain /q", true, true},
+      {u"-Q -CHAIN", true, true},
+      {u"/chain", false, true},
+      {u"\"/chain /q\"", false, false},  // one quoted word
+      {u"/q", true, false},
+  };
+  for (const Case& c : cases) {
+    const app::ProgramOptions o = app::ReadProgramOptions(c.commandLine);
+    EXPECT_EQ(o.quick, c.quick);
+    EXPECT_EQ(o.chain, c.chain);
+  }
+}
+
 }  // namespace
