@@ -50,24 +50,9 @@ void RequireCount(const std::vector<T>& table, int count) {
 }
 
 int CountOf(const gaibu::TJGdata& g, int kind) {
-  switch (kind) {
-    case gaibu::kEntLine: return g.EntLineN;
-    case gaibu::kEntCirc: return g.EntCircN;
-    case gaibu::kEntArc: return g.EntArcN;
-    case gaibu::kEntText: return g.EntTextN;
-    case gaibu::kEntPnt: return g.EntPntN;
-    case gaibu::kEntMark: return g.EntMarkN;
-    case gaibu::kEntDim: return g.EntDimN;
-    case gaibu::kEntBlk: return g.EntBlkN;
-    case gaibu::kEntSld2: return g.EntSld2N;
-    case gaibu::kEntSld3: return g.EntSld3N;
-    case gaibu::kEntSld4: return g.EntSld4N;
-    case gaibu::kEntSldC: return g.EntSldCN;
-    case gaibu::kEntSldE: return g.EntSldEN;
-    case gaibu::kEntSldO: return g.EntSldON;
-    case gaibu::kEntSldG: return g.EntSldGN;
-    default: return -1;
-  }
+  int n = -1;
+  gaibu::WithEntityTable(g, kind, [&n](const auto&, int count) { n = count; });
+  return n;
 }
 
 void CheckWhole(const gaibu::TJGdata& g) {

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -673,5 +674,52 @@ class TJGdata {
 // The whole state as one JSON object (UTF-8): keys are the field names, private
 // pending fields included; tables hold only their valid entries.
 std::string DumpJson(const TJGdata& g);
+
+// ---- Entity kinds -----------------------------------------------------------
+
+// The entity kinds by their code (kEntLine 1 .. kEntSldG 15), as people name them,
+// in the plural: "lines", "circles", ... "solid ring sectors (sg)". The empty text
+// for a code that names no kind.
+std::string_view EntityKindName(int yn);
+
+// Calls f(table, count) with the table of entity kind yn and its count (for
+// kEntLine, g.EntLine and g.EntLineN), const when g is; kEntSldC and kEntSldE,
+// kEntSldO and kEntSldG share a record type but not a table. Returns false,
+// calling nothing, for a code that names no kind.
+template <class State, class F>
+bool WithEntityTable(State& g, int yn, F&& f) {
+  switch (yn) {
+    case kEntLine: f(g.EntLine, g.EntLineN); return true;
+    case kEntCirc: f(g.EntCirc, g.EntCircN); return true;
+    case kEntArc: f(g.EntArc, g.EntArcN); return true;
+    case kEntText: f(g.EntText, g.EntTextN); return true;
+    case kEntPnt: f(g.EntPnt, g.EntPntN); return true;
+    case kEntMark: f(g.EntMark, g.EntMarkN); return true;
+    case kEntDim: f(g.EntDim, g.EntDimN); return true;
+    case kEntBlk: f(g.EntBlk, g.EntBlkN); return true;
+    case kEntSld2: f(g.EntSld2, g.EntSld2N); return true;
+    case kEntSld3: f(g.EntSld3, g.EntSld3N); return true;
+    case kEntSld4: f(g.EntSld4, g.EntSld4N); return true;
+    case kEntSldC: f(g.EntSldC, g.EntSldCN); return true;
+    case kEntSldE: f(g.EntSldE, g.EntSldEN); return true;
+    case kEntSldO: f(g.EntSldO, g.EntSldON); return true;
+    case kEntSldG: f(g.EntSldG, g.EntSldGN); return true;
+    default: return false;
+  }
+}
+
+// Calls f(record) with the record the order entry e names, when its table holds
+// it: an index below both the table's count and its size, as both are public and a
+// caller may have set either. Returns false, calling nothing, otherwise.
+template <class F>
+bool VisitHeldEntity(const TJGdata& g, const TJwwEntNo& e, F&& f) {
+  bool held = false;
+  WithEntityTable(g, e.yn, [&](const auto& table, int count) {
+    if (e.no < 0 || e.no >= count || static_cast<std::size_t>(e.no) >= table.size()) return;
+    held = true;
+    f(table[static_cast<std::size_t>(e.no)]);
+  });
+  return held;
+}
 
 }  // namespace gaibu

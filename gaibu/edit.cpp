@@ -13,30 +13,6 @@ namespace gaibu {
 
 namespace {
 
-// Calls f(table, count) for the table of kind; a code that names no kind calls
-// nothing.
-template <class F>
-void WithTable(TJGdata& g, int kind, F&& f) {
-  switch (kind) {
-    case kEntLine: f(g.EntLine, g.EntLineN); break;
-    case kEntCirc: f(g.EntCirc, g.EntCircN); break;
-    case kEntArc: f(g.EntArc, g.EntArcN); break;
-    case kEntText: f(g.EntText, g.EntTextN); break;
-    case kEntPnt: f(g.EntPnt, g.EntPntN); break;
-    case kEntMark: f(g.EntMark, g.EntMarkN); break;
-    case kEntDim: f(g.EntDim, g.EntDimN); break;
-    case kEntBlk: f(g.EntBlk, g.EntBlkN); break;
-    case kEntSld2: f(g.EntSld2, g.EntSld2N); break;
-    case kEntSld3: f(g.EntSld3, g.EntSld3N); break;
-    case kEntSld4: f(g.EntSld4, g.EntSld4N); break;
-    case kEntSldC: f(g.EntSldC, g.EntSldCN); break;
-    case kEntSldE: f(g.EntSldE, g.EntSldEN); break;
-    case kEntSldO: f(g.EntSldO, g.EntSldON); break;
-    case kEntSldG: f(g.EntSldG, g.EntSldGN); break;
-    default: break;
-  }
-}
-
 constexpr int kKinds = 16;  // kind codes 1..15 index these arrays directly
 constexpr int kGone = -1;
 
@@ -58,7 +34,7 @@ int TJGdata::RemoveEnts(const std::function<bool(const TJwwEntNo&)>& drop) {
   for (std::size_t k = 0; k < n; ++k) {
     const TJwwEntNo& e = EntNo[k];
     if (!dropped[k] || !IsKind(e.yn)) continue;
-    WithTable(*this, e.yn, [&](auto& table, int& count) {
+    WithEntityTable(*this, e.yn, [&](auto& table, int& count) {
       std::vector<int>& map = newIndex[e.yn];
       if (map.empty()) map.assign(InUse(count, table.size()), 0);
       if (e.no >= 0 && static_cast<std::size_t>(e.no) < map.size()) {
@@ -69,7 +45,7 @@ int TJGdata::RemoveEnts(const std::function<bool(const TJwwEntNo&)>& drop) {
   for (int kind = 1; kind < kKinds; ++kind) {
     std::vector<int>& map = newIndex[kind];
     if (map.empty()) continue;
-    WithTable(*this, kind, [&](auto& table, int& count) {
+    WithEntityTable(*this, kind, [&](auto& table, int& count) {
       TrimToCount(table, count);  // the valid records, as many as map holds
       std::size_t kept = 0;
       for (std::size_t i = 0; i < table.size(); ++i) {

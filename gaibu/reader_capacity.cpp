@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -17,14 +18,8 @@ namespace gaibu {
 
 namespace {
 
-struct KindCounts {
-  std::size_t line = 0, circle = 0, arc = 0, text = 0, dim = 0, point = 0, mark = 0, block = 0,
-              sld2 = 0, sld3 = 0, sld4 = 0, sldC = 0, sldE = 0, sldO = 0, sldG = 0;
-  std::size_t Entities() const {
-    return line + circle + arc + text + dim + point + mark + block + sld2 + sld3 + sld4 + sldC +
-           sldE + sldO + sldG;
-  }
-};
+// Records each entity table will hold, by kind code (index 0 unused).
+using KindCounts = std::array<std::size_t, 16>;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -93,7 +88,7 @@ class EntityCounter {
       // Four numbers while a dimension is pending are its line, not an entity.
       if (dimPending_) return LineEnd(bytes, pos);
       const LineScan line = ScanLine(bytes, pos);
-      if (line.fields == 4) ++n_.line;
+      if (line.fields == 4) ++n_[kEntLine];
       return line.end;
     }
     // The key ends at a blank, at a line break, or where quote mode begins.
@@ -116,27 +111,27 @@ class EntityCounter {
 
  private:
   void CountKeyed(std::string_view key, int n) {
-    std::size_t* table = nullptr;
+    int kind = 0;  // none
     if (key == "ci") {
-      table = n == 4 ? &n_.circle : n >= 8 ? &n_.arc : nullptr;
+      kind = n == 4 ? kEntCirc : n >= 8 ? kEntArc : 0;
     } else if (key == "pt") {
-      table = n == 3 ? &n_.point : n >= 6 ? &n_.mark : nullptr;
+      kind = n == 3 ? kEntPnt : n >= 6 ? kEntMark : 0;
     } else if (key == "BL") {
-      table = n >= 4 ? &n_.block : nullptr;
+      kind = n >= 4 ? kEntBlk : 0;
     } else if (key == "sl") {
-      table = n == 5 ? &n_.sld2 : n == 7 ? &n_.sld3 : n >= 9 ? &n_.sld4 : nullptr;
+      kind = n == 5 ? kEntSld2 : n == 7 ? kEntSld3 : n >= 9 ? kEntSld4 : 0;
     } else if (key == "sc" || key == "se" || key == "so" || key == "sg") {
-      std::size_t* tables[] = {&n_.sldC, &n_.sldE, &n_.sldO, &n_.sldG};
-      table = n >= 9 ? tables[std::string_view("ceog").find(key[1])] : nullptr;
+      constexpr int kinds[] = {kEntSldC, kEntSldE, kEntSldO, kEntSldG};
+      kind = n >= 9 ? kinds[std::string_view("ceog").find(key[1])] : 0;
     } else if (key[0] == 'c' && std::string_view("hvsroptkz2").find(key[1]) != std::string_view::npos) {
-      table = n < 6 ? nullptr : key == "cs" && dimPending_ ? &n_.dim : &n_.text;
+      kind = n < 6 ? 0 : key == "cs" && dimPending_ ? kEntDim : kEntText;
     }
-    if (table == nullptr) return;
-    ++*table;
+    if (kind == 0) return;
+    ++n_[static_cast<std::size_t>(kind)];
     dimPending_ = false;
   }
 
-  KindCounts n_;
+  KindCounts n_{};
   bool dimPending_ = false;
 };
 
@@ -163,22 +158,13 @@ void ReserveForText(TJGdata& g, platform::TextLineReader& lines) {
   }
   try {
     const KindCounts& n = counter.Counts();
-    Reserve(g.EntNo, n.Entities());
-    Reserve(g.EntLine, n.line);
-    Reserve(g.EntCirc, n.circle);
-    Reserve(g.EntArc, n.arc);
-    Reserve(g.EntText, n.text);
-    Reserve(g.EntDim, n.dim);
-    Reserve(g.EntPnt, n.point);
-    Reserve(g.EntMark, n.mark);
-    Reserve(g.EntBlk, n.block);
-    Reserve(g.EntSld2, n.sld2);
-    Reserve(g.EntSld3, n.sld3);
-    Reserve(g.EntSld4, n.sld4);
-    Reserve(g.EntSldC, n.sldC);
-    Reserve(g.EntSldE, n.sldE);
-    Reserve(g.EntSldO, n.sldO);
-    Reserve(g.EntSldG, n.sldG);
+    std::size_t entities = 0;
+    for (std::size_t count : n) entities += count;
+    Reserve(g.EntNo, entities);
+    for (int kind = 1; kind < static_cast<int>(n.size()); ++kind) {
+      WithEntityTable(g, kind,
+                      [&](auto& table, int) { Reserve(table, n[static_cast<std::size_t>(kind)]); });
+    }
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
   }

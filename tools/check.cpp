@@ -133,26 +133,6 @@ std::string EncodingText(std::string_view bytes) {
   return "code page 932 (no byte-order mark)";
 }
 
-// Entity kinds by their code, as the order list holds them.
-constexpr std::array<const char*, 16> kKindNames = {
-    "",
-    "lines",
-    "circles",
-    "arcs",
-    "texts",
-    "points",
-    "point markers",
-    "dimensions",
-    "blocks",
-    "two-point solids",
-    "solid triangles",
-    "solid quadrilaterals",
-    "solid sectors (sc)",
-    "solid segments (se)",
-    "solid rings (so)",
-    "solid ring sectors (sg)",
-};
-
 std::string EntitiesText(const gaibu::TJGdata& g) {
   std::array<long long, 16> counts{};
   long long total = 0;
@@ -166,7 +146,7 @@ std::string EntitiesText(const gaibu::TJGdata& g) {
   for (std::size_t kind = 1; kind < counts.size(); ++kind) {
     if (counts[kind] == 0) continue;
     text += "  ";
-    text += kKindNames[kind];
+    text += gaibu::EntityKindName(static_cast<int>(kind));
     text += ": " + Number(counts[kind]) + "\n";
   }
   return text;
