@@ -288,6 +288,18 @@ class TJGdata {
   // with one they read the same state.
   void SetReadListener(ReadListener* listener);
 
+  // ---- A transformation's answer, read as the host carries it out -------------
+  // Readies this state to read the command lines a transformation wrote back to
+  // host (the state read from the host's own file; it may be this state itself):
+  // this state takes host's header, styles, layer tables, current attributes and
+  // indicated points, holds no entity and an empty output buffer, and what the
+  // next entity read takes is what the host starts an answer from: its current
+  // layer group, layer, colour (for points too), line type, width, text style and
+  // font, with no flag, text code, polyline or dimension pending. A reading entry
+  // (ReadTempText, LoadTempFile, LoadTempPath) then reads the answer; its attribute
+  // lines change what the entities after them take, never the current attributes.
+  void BeginAnswer(const TJGdata& host);
+
   // ---- Output buffer and file ----------------------------------------------
   // Appends s as one command line; CR and LF in s are dropped, so it stays one line.
   void SendMem(const std::u16string& s);
@@ -560,7 +572,7 @@ class TJGdata {
   // Pending attributes: for the reader, the attributes of the next entity; for the
   // builders, those of the next record built; for the writer (after S_Init), the
   // record of what it wrote last, with force flags. Their initial values are set in
-  // one place, ResetPendingAttributes and DataInit (state.cpp).
+  // one place, ResetPendingAttributes and ResetPendingEntity (state.cpp).
   bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
       w_FlgPCol, w_FlgSCol;
   int w_IPNo;
@@ -588,6 +600,9 @@ class TJGdata {
   // where DataInit starts the reader and S_Init the change tracking. The entity
   // state (w_IPNo, w_Attr, the polyline and dimension fields) is not among them.
   void ResetPendingAttributes();
+  // The entity state as no line has set it yet: no indicated point, flag, polyline
+  // or dimension pending.
+  void ResetPendingEntity();
   // Acts on one line of the exchange file.
   void ReadTempLine(std::u16string_view s);
   // Appends one finished command line, taking its storage (SendMem without a copy).

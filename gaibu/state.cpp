@@ -33,6 +33,15 @@ void TJGdata::ResetPendingAttributes() {
   w_Font = kDefaultFont;
 }
 
+void TJGdata::ResetPendingEntity() {
+  w_IPNo = w_Attr = w_CrvNo = 0;
+  w_CrvFl = w_DimFl = false;
+  EntSunLine = TJwwEntLine{};
+  EntSunLine.att.Col = 1;
+  EntSunLine.att.Ltp = 1;
+  EntSunLine.x2 = 1;
+}
+
 // RGB is deliberately left as it is: only construction zeroes it.
 void TJGdata::DataInit() {
   MojiCode = Zusun = WidF = false;
@@ -56,13 +65,7 @@ void TJGdata::DataInit() {
   IPointN = 0;
 
   ResetPendingAttributes();
-  w_IPNo = w_Attr = w_CrvNo = 0;
-  w_CrvFl = w_DimFl = false;
-
-  EntSunLine = TJwwEntLine{};
-  EntSunLine.att.Col = 1;
-  EntSunLine.att.Ltp = 1;
-  EntSunLine.x2 = 1;
+  ResetPendingEntity();
 
   EntN = EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = 0;
   EntBlkN = EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;

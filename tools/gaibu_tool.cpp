@@ -116,10 +116,10 @@ int Svg(const std::vector<std::string>& args) {
   if (operands.size() != 2) return UsageError(kSvgUsage);
   gaibu::TJGdata g;
   if (!host.empty()) {
-    // Of the host file only its scales, text styles and attributes stay: its own
-    // entities are not the answer's, which is read on top.
+    // Of the host file its scales, text styles and current attributes stay, which
+    // the answer starts from; its own entities are not the answer's.
     if (!LoadInput(g, host)) return 1;
-    g.RemoveEnts([](const gaibu::TJwwEntNo&) { return true; });
+    g.BeginAnswer(g);
     if (!LoadInput(g, operands[0])) return 1;
   } else if (!LoadInput(g, operands[0])) {
     return 1;
