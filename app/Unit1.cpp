@@ -100,6 +100,13 @@ bool TForm1::SavedSettingsPass() {
   return LoadSettings(DatFile, dialog_, pos) && !FirstFailedCheck(dialog_, kind_);
 }
 
+Preview TForm1::PreviewNow() const {
+  if (!JG) return Preview{};
+  return BuildPreview(dialog_, kind_, *JG);
+}
+
+void TForm1::UpdatePreview() { dialog_.ShowPreview(PreviewNow()); }
+
 void TForm1::OpenDatFile() {
   WindowPosition pos;
   LoadSettings(DatFile, dialog_, pos);

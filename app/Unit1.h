@@ -8,6 +8,7 @@
 
 #include "app/dialog_model.h"
 #include "app/ok_check.h"
+#include "app/preview.h"
 #include "app/settings_file.h"
 #include "gaibu/JwwGaibu.h"
 
@@ -47,6 +48,12 @@ class TForm1 {
   // an ordinary run instead. The settings file alone decides, before the exchange
   // file is read, so a run that opens the window reads the exchange file once.
   bool QuickRun();
+
+  // What OK would draw now (app/preview.h); an empty preview before FormShow and
+  // after FormClose.
+  Preview PreviewNow() const;
+  // Shows PreviewNow in the window; the window calls it whenever a control changes.
+  void UpdatePreview();
 
   void OpenDatFile();    // applies the settings file to Fmx, Fmy and the controls
   void SaveDatFile();    // writes the settings file from Fmx, Fmy, the controls and JG

@@ -124,16 +124,19 @@ constexpr std::array<LabelDesign, 2> kChainLabels = {{
     {"Label24", 174, 52, u"図寸mm", {}, 0},
 }};
 
-// The designed 507 x 407 widened by the chain panel on its right.
-constexpr int kChainPanelWidth = 240;
+// The designed 507 x 407 widened by a column on its right: the chain panel at its
+// top, the preview below it.
+constexpr int kColumnWidth = 380;
+constexpr int kChainPanelHeight = 88;
 
 constexpr WindowDesign kWindow = {
-    kAppTitle,      507 + kChainPanelWidth, 407, {192, 220, 192}, u"Tahoma", 13,
+    kAppTitle,      507 + kColumnWidth, 407, {192, 220, 192}, u"Tahoma", 13,
     {0, 0, 507, 366}, {0, 366, 507, 41},       kButtons,  kLabels,
     {312, 0, 190, 225}, {187, 235, 244},       kMemoLines,
     {1, 349, 505, 16}, u"LabelM",
-    {507, 0, kChainPanelWidth, 407}, {4, 4, 232, 80}, u"直列寸法", kChainLabels,
-    u"k482－斜め寸法線Ｂ（直列寸法）",
+    {507, 0, kColumnWidth, kChainPanelHeight}, {4, 4, kColumnWidth - 8, 80}, u"直列寸法",
+    kChainLabels, u"k482－斜め寸法線Ｂ（直列寸法）",
+    {507 + 4, kChainPanelHeight + 4, kColumnWidth - 8, 407 - kChainPanelHeight - 8},
 };
 
 }  // namespace

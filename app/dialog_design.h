@@ -91,15 +91,19 @@ struct WindowDesign {
   std::span<const std::u16string_view> memoLines;
   Bounds status;  // LabelM, centred text
   std::u16string_view statusCaption;
-  // Beyond the designed window, to its right: the panel of the chain settings, the
-  // full client height, holding a group box and the labels of its controls. The
-  // client area is the designed one widened by this panel; nothing designed moves.
+  // Beyond the designed window, to its right, a column: at its top the panel of the
+  // chain settings, holding a group box and the labels of its controls, and below
+  // it the preview. The client area is the designed one widened by this column;
+  // nothing designed moves.
   Bounds chainPanel;  // within the client area
   Bounds chainGroup;  // the group box, within the chain panel
   std::u16string_view chainGroupCaption;
   std::span<const LabelDesign> chainLabels;  // within the chain panel
   // The window's caption in a chain run; message boxes keep the application title.
   std::u16string_view chainCaption;
+  // Below the chain panel: the preview, a white sheet showing what OK would draw
+  // (or the message OK would show instead), within the client area.
+  Bounds preview;
 };
 
 const WindowDesign& Window();

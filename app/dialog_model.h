@@ -9,6 +9,8 @@
 
 namespace app {
 
+struct Preview;
+
 class DialogModel {
  public:
   virtual ~DialogModel() = default;
@@ -56,6 +58,10 @@ class DialogModel {
   // only chains use (ControlDesign::chainOnly) can be changed. Without it they
   // hold their values but take no input.
   virtual void ShowChainRun() = 0;
+
+  // Shows the preview of what OK would draw (app/preview.h) in place of the last
+  // one; a window without a preview shows nothing.
+  virtual void ShowPreview(const Preview& preview) = 0;
 };
 
 }  // namespace app

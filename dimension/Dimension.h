@@ -68,6 +68,16 @@ class ConstructionHost {
   virtual void Confirm(const std::u16string& text) = 0;
 };
 
+// Writes the dimension's commands into g's output buffer, showing "処理中です"
+// first, or refuses it as RunGaibuProc does, appending nothing. Stores nothing:
+// true when the commands were written.
+bool WriteDimension(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host);
+
+// Writes a chain's commands into g's output buffer like WriteDimension, or refuses
+// it as RunChainProc does.
+bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
+                ConstructionHost& host);
+
 // Builds the dimension into g's output buffer and stores it as exchangeFile.
 // A dimension line shorter than 1e-10, and a dimension with a number that is not
 // finite (an overflow), are refused through host.Confirm: nothing is appended and

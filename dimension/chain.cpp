@@ -101,8 +101,8 @@ Segment ChainExtensionLine(const ChainFrame& frame, std::size_t j, double pointG
           FromFrame(frame.M1, frame.theta, frame.phi, w, end)};
 }
 
-bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
-                  ConstructionHost& host, const std::u16string& exchangeFile) {
+bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
+                ConstructionHost& host) {
   const double s = LayerGroupScale(g);
   const DimSettings prepared = PrepareSettings(settings, s);
   const double rowSpacing = chain.overallSpacing * s;
@@ -159,10 +159,12 @@ bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu
   for (const BuiltDimension& dim : dims)
     if (!IsZeroLength(dim.geo)) WriteBody(g, prepared, dim);
   RestoreTextStyle(g);
-
-  host.ShowProgress(u"ファイル生成中です");
-  g.SaveTempFile(exchangeFile);  // a failed store deletes the file; nothing to report
   return true;
+}
+
+bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
+                  ConstructionHost& host, const std::u16string& exchangeFile) {
+  return WriteChain(settings, chain, g, host) && StoreExchangeFile(g, host, exchangeFile);
 }
 
 }  // namespace dimension

@@ -83,8 +83,7 @@ void WriteBody(gaibu::TJGdata& g, const DimSettings& prepared, const BuiltDimens
   WriteEnd(g, prepared, dim.ends[1]);
 }
 
-bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
-                  const std::u16string& exchangeFile) {
+bool WriteDimension(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host) {
   const double s = LayerGroupScale(g);
   const DimSettings prepared = PrepareSettings(settings, s);
   const BuiltDimension dim = BuildDimension(prepared, IndicatedPoints(g), s, g);
@@ -108,10 +107,19 @@ bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHo
   WritePartLine(g, extensions[1]);
   WriteBody(g, prepared, dim);
   RestoreTextStyle(g);
+  return true;
+}
 
+bool StoreExchangeFile(gaibu::TJGdata& g, ConstructionHost& host,
+                       const std::u16string& exchangeFile) {
   host.ShowProgress(u"ファイル生成中です");
   g.SaveTempFile(exchangeFile);  // a failed store deletes the file; nothing to report
   return true;
+}
+
+bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
+                  const std::u16string& exchangeFile) {
+  return WriteDimension(settings, g, host) && StoreExchangeFile(g, host, exchangeFile);
 }
 
 }  // namespace dimension

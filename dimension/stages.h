@@ -191,6 +191,11 @@ void RestoreTextStyle(gaibu::TJGdata& g);
 // marker magnification and the host's current text style.
 bool RunNumbersFinite(const gaibu::TJGdata& g, const DimSettings& prepared);
 
+// Shows "ファイル生成中です" and stores g's output buffer as exchangeFile; a failed
+// store deletes the file and is not reported. Always true.
+bool StoreExchangeFile(gaibu::TJGdata& g, ConstructionHost& host,
+                       const std::u16string& exchangeFile);
+
 // The refusals' texts, shown in the confirmation box.
 inline constexpr std::u16string_view kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
 inline constexpr std::u16string_view kTooLargeMessage = u"数値が大きすぎるため寸法を作図できません";

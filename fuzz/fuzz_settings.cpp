@@ -30,6 +30,7 @@ class QuietDialog final : public app::DialogValues {
   void ShowConfirm(const std::u16string&) override {}
   void Close() override {}
   void ShowChainRun() override {}
+  void ShowPreview(const app::Preview&) override {}
 };
 
 // The loader reads files only: one scratch folder for the whole run.

@@ -318,6 +318,9 @@ class TJGdata {
   bool SaveTempFile(const std::u16string& fn);
   // SaveTempFile for a native path: the same bytes, stored the same way.
   bool SaveTempPath(const std::filesystem::path& fn);
+  // The bytes SaveTempFile would store, into bytes; false, bytes empty, when memory
+  // ran out. For reading the answer back before it is stored (BeginAnswer).
+  bool TempFileBytes(std::string& bytes) const;
 
   // ---- Attribute commands ----------------------------------------------------
   // Each writes its line only when its value differs from the one written last, or

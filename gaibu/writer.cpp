@@ -103,6 +103,12 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
   return false;
 }
 
+bool TJGdata::TempFileBytes(std::string& bytes) const {
+  if (EncodeFile(*this, bytes)) return true;
+  bytes.clear();
+  return false;
+}
+
 bool TJGdata::SaveTempPath(const std::filesystem::path& fn) {
   std::string bytes;
   if (EncodeFile(*this, bytes)) return platform::WriteFileAtomicAt(fn, bytes);

@@ -311,4 +311,21 @@ std::string WriteSvg(const Scene& scene) {
 
 std::string DrawSvg(const gaibu::TJGdata& g) { return WriteSvg(BuildScene(g)); }
 
+std::string MessageSvg(std::u16string_view text) {
+  constexpr int kHeight = kSvgPixels / 6;
+  const std::string w = std::to_string(kSvgPixels), h = std::to_string(kHeight);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\"";
+  out += " width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+  out += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+  out += "<text x=\"" + std::to_string(kSvgPixels / 2) + "\" y=\"" + std::to_string(kHeight / 2) +
+         "\" font-size=\"20\" text-anchor=\"middle\" dominant-baseline=\"middle\" "
+         "fill=\"#000000\" font-family=\"";
+  AppendEscaped(out, FontFamily(u""));
+  out += "\">";
+  AppendEscaped(out, text);
+  out += "</text>\n</svg>\n";
+  return out;
+}
+
 }  // namespace render

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "gaibu/JwwGaibu.h"
 #include "render/scene.h"
@@ -21,5 +22,9 @@ std::string WriteSvg(const Scene& scene);
 
 // The entities of g as the host shows them (BuildScene), written by WriteSvg.
 std::string DrawSvg(const gaibu::TJGdata& g);
+
+// A sheet of kSvgPixels by a sixth of that, white, with text in black in its
+// middle, escaped as WriteSvg escapes texts: a message where a drawing would be.
+std::string MessageSvg(std::u16string_view text);
 
 }  // namespace render

@@ -6,7 +6,9 @@
 #include "app/headless/options.h"
 #include "app/headless/scripted_dialog.h"
 #include "app/quick_mode.h"
+#include "app/preview.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 
 namespace app::headless {
 
@@ -65,6 +67,14 @@ int RunHeadless(std::span<const std::string> args, std::ostream& out, std::ostre
   TForm1 form(dialog, exeFolder, options.chain ? RunKind::Chain : RunKind::Single);
   form.FormShow();
   for (const SetOption& set : options.sets) Apply(set, dialog);
+  // What the window's preview shows at this moment, before OK or Cancel; a file
+  // that cannot be written ends the run there, with nothing pressed.
+  if (!options.preview.empty() &&
+      !platform::WriteFileAtomic(platform::Utf8ToUtf16(options.preview), PreviewSvg(form.PreviewNow()))) {
+    err << "k482-headless: error: cannot write the preview to " << options.preview << '\n';
+    form.FormClose();
+    return 1;
+  }
   if (options.cancel)
     form.Button2Click();
   else

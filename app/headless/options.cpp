@@ -93,6 +93,14 @@ std::string ParseSet(std::string_view arg, SetOption& set) {
   return {};
 }
 
+std::string ParsePreview(const std::string& arg, HeadlessOptions& options) {
+  if (!options.preview.empty()) return "more than one --preview: " + Quoted(arg);
+  if (arg.empty()) return "--preview needs OUT.svg, not an empty name";
+  if (!platform::IsValidUtf8(arg)) return "--preview's OUT.svg is not valid UTF-8";
+  options.preview = arg;
+  return {};
+}
+
 std::string ParseFolder(const std::string& arg, HeadlessOptions& options) {
   if (!options.folder.empty()) return "more than one FOLDER: " + Quoted(arg);
   if (arg.empty()) return "FOLDER is empty";
@@ -116,6 +124,9 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
       options.shift = true;
     } else if (arg == "--chain") {
       options.chain = true;
+    } else if (arg == "--preview") {
+      if (++i == args.size()) return "--preview needs OUT.svg";
+      error = ParsePreview(args[i], options);
     } else if (arg == "--set") {
       if (++i == args.size()) return "--set needs NAME=VALUE";
       options.sets.emplace_back();
@@ -129,7 +140,7 @@ std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& opt
   }
   if (options.folder.empty())
     return "missing FOLDER (usage: k482-headless FOLDER [--set NAME=VALUE]... [--cancel] "
-           "[--quick [--shift]] [--chain])";
+           "[--quick [--shift]] [--chain] [--preview OUT.svg])";
   for (const SetOption& set : options.sets) {
     if (set.target != SetOption::Target::Control || options.chain) continue;
     const ControlDesign& c = DesignOf(set.control);

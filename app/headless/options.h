@@ -1,5 +1,6 @@
 // The command line of k482-headless:
-//   FOLDER [--set NAME=VALUE]... [--cancel] [--quick [--shift]] [--chain].
+//   FOLDER [--set NAME=VALUE]... [--cancel] [--quick [--shift]] [--chain]
+//   [--preview OUT.svg].
 #pragma once
 
 #include <span>
@@ -26,6 +27,7 @@ struct HeadlessOptions {
   bool quick = false;  // k482.exe /q
   bool shift = false;  // Shift held down when the program starts
   bool chain = false;  // k482.exe /chain
+  std::string preview;  // --preview: where the preview goes as SVG (UTF-8); empty for none
 };
 
 // Parses args (argv without the program name, UTF-8). Returns the empty text and

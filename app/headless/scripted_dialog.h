@@ -26,6 +26,7 @@ class ScriptedDialog final : public DialogValues {
   void ShowConfirm(const std::u16string& text) override;
   void Close() override { closeRequested_ = true; }
   void ShowChainRun() override { chainRun_ = true; }
+  void ShowPreview(const Preview&) override {}
 
   // True once Close has been asked for (by OK or Cancel).
   bool CloseRequested() const { return closeRequested_; }

@@ -12,6 +12,7 @@ inline constexpr int kPanel1Id = 801;
 inline constexpr int kPanel2Id = 802;
 inline constexpr int kChainPanelId = 803;  // the chain settings, beside the designed window
 inline constexpr int kChainGroupId = 903;  // the group box around them
+inline constexpr int kPreviewId = 904;     // the preview; its window text is its message
 inline constexpr int kMemoId = 901;
 inline constexpr int kStatusId = 902;  // LabelM
 inline constexpr int kFirstInputId = 1000;  // + ControlId, in tab order; a chain setting
@@ -30,5 +31,9 @@ inline constexpr int RadioItemId(ControlId c, int item) {
 
 // Class name of the main window, for FindWindow.
 inline constexpr wchar_t kWindowClass[] = L"K482SettingsWindow";
+
+// The message the window posts itself once shown, to draw its first preview then
+// rather than before it shows.
+inline constexpr unsigned kFirstPreviewMessage = 0x8000 + 1;  // WM_APP + 1
 
 }  // namespace app::win32

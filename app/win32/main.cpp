@@ -56,6 +56,7 @@ int RunWindow(HINSTANCE instance, const app::ProgramOptions& options) {
   events.ok = [&form] { form.Button1Click(); };
   events.cancel = [&form] { form.Button2Click(); };
   events.close = [&form] { form.FormClose(); };
+  events.changed = [&form] { form.UpdatePreview(); };
   if (!window.Create(instance, std::move(events))) return 1;
   form.FormShow();
   window.Show();

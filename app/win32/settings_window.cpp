@@ -5,14 +5,17 @@
 
 #include <string_view>
 
+#include "app/preview.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/wide_text.h"
+#include "render/gdi_win32.h"
 
 namespace app::win32 {
 
 namespace {
 
 constexpr wchar_t kPanelClass[] = L"K482Panel";
+constexpr wchar_t kPreviewClass[] = L"K482Preview";
 // Room below a closed drop-down for its opened list.
 constexpr int kDropDownListHeight = 260;
 
@@ -113,7 +116,15 @@ void LoadCommonControls() {
   if (init != nullptr) init(&controls);
 }
 
-bool RegisterClasses(HINSTANCE instance, WNDPROC windowProc, HBRUSH background) {
+bool RegisterClasses(HINSTANCE instance, WNDPROC windowProc, WNDPROC previewProc,
+                     HBRUSH background) {
+  // The preview paints all of itself, from a bitmap: no background to erase first.
+  WNDCLASSEXW preview{};
+  preview.cbSize = sizeof preview;
+  preview.lpfnWndProc = previewProc;
+  preview.hInstance = instance;
+  preview.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  preview.lpszClassName = kPreviewClass;
   WNDCLASSEXW panel{};
   panel.cbSize = sizeof panel;
   panel.lpfnWndProc = PanelProc;
@@ -131,7 +142,8 @@ bool RegisterClasses(HINSTANCE instance, WNDPROC windowProc, HBRUSH background) 
   window.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   window.hbrBackground = background;
   window.lpszClassName = kWindowClass;
-  return RegisterClassExW(&panel) != 0 && RegisterClassExW(&window) != 0;
+  return RegisterClassExW(&panel) != 0 && RegisterClassExW(&window) != 0 &&
+         RegisterClassExW(&preview) != 0;
 }
 
 struct ChildSpec {
@@ -197,7 +209,7 @@ bool SettingsWindow::Create(HINSTANCE instance, Events events) {
   background_ = CreateSolidBrush(Colour(w.background));
   memoBackground_ = CreateSolidBrush(Colour(w.memoBackground));
   font_ = MakeFont(w.font, w.fontHeight, DEFAULT_CHARSET);
-  if (!RegisterClasses(instance, WindowProc, background_)) return false;
+  if (!RegisterClasses(instance, WindowProc, PreviewProc, background_)) return false;
 
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   const DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
@@ -322,11 +334,22 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
     MakeChild(panel2, instance,
               {WC_BUTTONW, b.caption, style, 0, b.bounds, b.isDefault ? kOkId : kCancelId}, font_);
   }
+
+  // The preview takes no input and no focus; its window text is the message it
+  // shows, if any.
+  preview_ = CreateWindowExW(WS_EX_CLIENTEDGE, kPreviewClass, L"", WS_CHILD | WS_VISIBLE,
+                             w.preview.left, w.preview.top, w.preview.width, w.preview.height,
+                             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPreviewId)),
+                             instance, nullptr);
+  SetWindowLongPtrW(preview_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+// The first preview is drawn once the window stands, so that showing it waits for
+// nothing.
 void SettingsWindow::Show() {
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
+  PostMessageW(window_, kFirstPreviewMessage, 0, 0);
 }
 
 LRESULT CALLBACK SettingsWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
@@ -357,18 +380,108 @@ LRESULT SettingsWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case kFirstPreviewMessage:
+      previewLive_ = true;
+      if (events_.changed && !closing_) events_.changed();
+      return 0;
   }
   return DefDlgProcW(window_, message, wParam, lParam);
 }
 
+namespace {
+
+// A notification that an input control's value changed as a person changes it:
+// typing in an edit box, a choice in a drop-down list, a click on a check box or
+// a radio button.
+bool ValueChanged(int id, int code) {
+  for (const ControlDesign& d : InputControls()) {
+    switch (d.kind) {
+      case ControlKind::Edit:
+        if (id == InputId(d.id) && code == EN_CHANGE) return true;
+        break;
+      case ControlKind::DropDown:
+        if (id == InputId(d.id) && code == CBN_SELCHANGE) return true;
+        break;
+      case ControlKind::CheckBox:
+        if (id == InputId(d.id) && code == BN_CLICKED) return true;
+        break;
+      case ControlKind::RadioGroup:
+        for (int i = 0; i < static_cast<int>(d.items.size()); ++i)
+          if (id == RadioItemId(d.id, i) && code == BN_CLICKED) return true;
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 // Button clicks, Enter and Escape (through the dialog manager), Alt+Y and Alt+N
-// (the buttons' mnemonics) all arrive here as the two buttons' commands.
+// (the buttons' mnemonics) all arrive here as the two buttons' commands; the
+// controls' changes too, which the preview follows.
 void SettingsWindow::OnCommand(int id, int code) {
   // Once OK or Cancel has asked to close, a second key press queued behind it
   // must not change the outcome.
-  if (code != BN_CLICKED || closeRequested_ || closing_) return;
-  if (id == kOkId && events_.ok) events_.ok();
-  if (id == kCancelId && events_.cancel) events_.cancel();
+  if (closeRequested_ || closing_) return;
+  if (id == kOkId || id == kCancelId) {
+    if (code != BN_CLICKED) return;
+    if (id == kOkId && events_.ok) events_.ok();
+    if (id == kCancelId && events_.cancel) events_.cancel();
+    return;
+  }
+  if (previewLive_ && events_.changed && ValueChanged(id, code)) events_.changed();
+}
+
+void SettingsWindow::ShowPreview(const Preview& preview) {
+  previewMessage_ = preview.message;
+  previewScene_ = preview.scene;
+  RECT r{};
+  GetClientRect(preview_, &r);
+  render::MarkPoints(previewScene_, preview.points, kPointMarkPixels,
+                     std::max<int>(1, std::max(r.right - r.left, r.bottom - r.top)));
+  SetWindowTextW(preview_, Wide(previewMessage_).c_str());
+  InvalidateRect(preview_, nullptr, FALSE);
+}
+
+void SettingsWindow::PaintPreview(HDC dc, const RECT& area) const {
+  if (!previewMessage_.empty()) {
+    render::PaintMessage(dc, area, previewMessage_, font_);
+  } else {
+    render::PaintScene(dc, area, previewScene_);
+  }
+}
+
+// Painted whole into a bitmap first and then copied, so that a preview that
+// follows every key never flickers.
+LRESULT CALLBACK SettingsWindow::PreviewProc(HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  const auto* self = reinterpret_cast<const SettingsWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PRINTCLIENT:
+    case WM_PAINT: {
+      PAINTSTRUCT ps{};
+      HDC dc = message == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wParam);
+      RECT area;
+      GetClientRect(hwnd, &area);
+      HDC memory = CreateCompatibleDC(dc);
+      HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
+      HGDIOBJ old = SelectObject(memory, bitmap);
+      if (self != nullptr) {
+        self->PaintPreview(memory, area);
+      } else {
+        FillRect(memory, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      }
+      BitBlt(dc, 0, 0, area.right, area.bottom, memory, 0, 0, SRCCOPY);
+      SelectObject(memory, old);
+      DeleteObject(bitmap);
+      DeleteDC(memory);
+      if (message == WM_PAINT) EndPaint(hwnd, &ps);
+      return 0;
+    }
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 // Every way of closing ends here once: the buttons through Close, the close box,

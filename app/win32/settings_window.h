@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dialog_model.h"
+#include "render/scene.h"
 
 namespace app::win32 {
 
@@ -31,6 +32,7 @@ class SettingsWindow final : public DialogModel {
     std::function<void()> ok;      // Button1, Enter, Alt+Y
     std::function<void()> cancel;  // Button2, Escape, Alt+N
     std::function<void()> close;   // the window closes, by any way: FormClose
+    std::function<void()> changed;  // a control's value changed, or the window showed
   };
 
   // Creates the window hidden, with every control at its designed content.
@@ -59,6 +61,7 @@ class SettingsWindow final : public DialogModel {
   void ShowConfirm(const std::u16string& text) override;
   void Close() override;
   void ShowChainRun() override;
+  void ShowPreview(const Preview& preview) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -66,6 +69,8 @@ class SettingsWindow final : public DialogModel {
   void OnCommand(int id, int code);
   void OnClose();
   LRESULT OnControlColour(HDC dc, HWND control);
+  static LRESULT CALLBACK PreviewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void PaintPreview(HDC dc, const RECT& area) const;
 
   void CreateControls(HINSTANCE instance);
   HWND Input(ControlId c) const;
@@ -79,6 +84,12 @@ class SettingsWindow final : public DialogModel {
   HWND chainPanel_ = nullptr;
   HWND memo_ = nullptr;
   HWND status_ = nullptr;
+  HWND preview_ = nullptr;
+  // The preview shown, its points marked for the preview's size; previews follow
+  // the controls once the window has shown.
+  std::u16string previewMessage_;
+  render::Scene previewScene_;
+  bool previewLive_ = false;
   Events events_;
   bool closeRequested_ = false;
   bool closing_ = false;

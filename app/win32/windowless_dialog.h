@@ -16,6 +16,7 @@ class WindowlessDialog final : public DialogValues {
   void ShowConfirm(const std::u16string& text) override { ShowConfirmBox(nullptr, text); }
   void Close() override {}
   void ShowChainRun() override {}
+  void ShowPreview(const Preview&) override {}
 };
 
 }  // namespace app::win32

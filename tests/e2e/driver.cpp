@@ -387,6 +387,10 @@ void SetValue(const std::string& name, const std::string& value) {
       int count = static_cast<int>(SendMessageW(c, CB_GETCOUNT, 0, 0));
       int selection = app::SelectionAfterSet(d.kind, ParseInt(value), count);
       SendMessageW(c, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+      // The notice a person's choice sends, which the program does not get for a
+      // selection set by a message.
+      SendMessageW(GetParent(c), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(c));
       break;
     }
     case ControlKind::RadioGroup: {
