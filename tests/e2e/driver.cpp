@@ -20,6 +20,7 @@
 //   sysclose         Close from the window's system menu
 //   dump             "# window: LEFT TOP" and "# NAME=VALUE" for every input control
 //   focus?           "# focus: NAME" for the control that has the keyboard focus
+//   preview?         "# preview: message TEXT" or "# preview: drawing HASH" (of its pixels)
 //   shot:FILE        the window as a 24-bit BMP picture
 //
 // Output lines as k482-headless prints them: "label: ", "message: ", "confirm: ",
@@ -33,6 +34,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -518,6 +520,49 @@ void WriteBitmap(const std::string& file, HBITMAP bitmap, int width, int height)
   std::fclose(f);
 }
 
+// "# preview: message TEXT" when the preview shows a message (its window text),
+// else "# preview: drawing HASH", a hash of its pixels as they stand on the screen.
+void PreviewState() {
+  HWND preview = GetDlgItem(program.window, kPreviewId);
+  if (preview == nullptr) Fail("no preview in the window");
+  const std::wstring text = WindowText(preview);
+  if (!text.empty()) return Line("# preview: message " + Utf8(text));
+  Bring();
+  RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpFor(200);
+  RECT r;
+  GetClientRect(preview, &r);
+  POINT corner{0, 0};
+  ClientToScreen(preview, &corner);
+  const int width = r.right, height = r.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, corner.x, corner.y, SRCCOPY);
+  GdiFlush();
+  std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
+  const auto* p = static_cast<const unsigned char*>(bits);
+  for (std::size_t i = 0; p != nullptr && i < static_cast<std::size_t>(width) * height * 4; ++i) {
+    if (i % 4 == 3) continue;  // the unused fourth byte
+    hash = (hash ^ p[i]) * 1099511628211ULL;
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  Line(std::string("# preview: drawing ") + hex);
+}
+
 // The window as it stands on the screen, frame and title bar included.
 void Screenshot(const std::string& file) {
   Bring();
@@ -561,6 +606,8 @@ void RunStep(const std::string& step) {
     PostMessageW(program.window, WM_SYSCOMMAND, SC_CLOSE, 0);
   } else if (verb == "dump") {
     Dump();
+  } else if (verb == "preview?") {
+    PreviewState();
   } else if (verb == "focus?") {
     Line("# focus: " + NameOf(FocusedControl()));
   } else if (verb == "shot") {

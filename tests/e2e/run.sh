@@ -167,7 +167,7 @@ scenario-ok-defaults-with-text-style() {
   begin ok-defaults-with-text-style
   run "set:ComboBox3=1 shot:Z:$out/window.bmp click:Button1" '--set ComboBox3=1'
   expect '# window: 50 50'
-  expect '# client: 747 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
+  expect '# client: 887 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ'
   rewritten
 }
 
@@ -386,7 +386,7 @@ scenario-chain-through-the-window() {
   run 'set:ComboBox3=1 click:CheckBox5 type:Edit10=0 click:Button1 focus? type:Edit10=6 click:Button1' \
     '--chain --set ComboBox3=1 --set CheckBox5=1 --set Edit10=0' \
     '--chain --set ComboBox3=1 --set CheckBox5=1 --set Edit10=6'
-  expect '# client: 747 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ（直列寸法）'
+  expect '# client: 887 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ（直列寸法）'
   expect '# focus: Edit10'
   rewritten
 }
@@ -417,6 +417,22 @@ scenario-quick-chain-draws-as-the-windows-ok() {
 scenario-chain-launcher-draws-a-quick-chain() {
   begin chain-launcher-draws-a-quick-chain "$chain_sample" "$here/data/k479-cp932.dat"
   launcher_run k482-chokuretsu.bat '--chain --quick'
+}
+
+# The preview beside the settings follows every change before OK: another end
+# kind is another drawing, a value the OK check refuses shows the check's message
+# in its place, and OK still shows that message in its box.
+scenario-preview-follows-the-controls() {
+  begin preview-follows-the-controls
+  run 'set:ComboBox3=1 preview? set:ComboBox1=5 preview? type:Edit7=0 preview? click:Button1 closebox' \
+    '--set ComboBox3=1 --set ComboBox1=5 --set Edit7=0'
+  local drawings
+  drawings=$(grep '^# preview: drawing ' "$out/$scenario/run$step.driver" | sort -u | wc -l)
+  [ "$drawings" -eq 2 ] || fail "the preview did not change with the end kind (distinct drawings: $drawings)"
+  expect '# preview: message 矢印の長さを入力して下さい'
+  expect 'message: 矢印の長さを入力して下さい'
+  unchanged JWC_TEMP.TXT
+  unchanged k479.dat
 }
 
 # Scenarios named on the command line must exist: a mistyped name would otherwise
@@ -457,7 +473,8 @@ for s in \
     scenario-chain-through-the-window \
     scenario-single-run-leaves-the-chain-settings-alone \
     scenario-quick-chain-draws-as-the-windows-ok \
-    scenario-chain-launcher-draws-a-quick-chain; do
+    scenario-chain-launcher-draws-a-quick-chain \
+    scenario-preview-follows-the-controls; do
   if ((${#only[@]})) && [[ " ${only[*]} " != *" ${s#scenario-} "* ]]; then continue; fi
   scenario_failures=0
   "$s"
