@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the startup benchmark of k482.exe under Wine in a virtual display, after
-# building the Windows programs:  bash bench/startup.sh [RUNS]
+# building the Windows programs:  bash bench/startup.sh [RUNS [BASELINE_EXE]]
+# BASELINE_EXE: an earlier k482.exe, timed to its window in turn with this one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
+baseline=${2:-}
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target k482 startup-bench empty-window
 work=$(mktemp -d)
@@ -25,5 +27,13 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 ls -l build-windows/bin/k482.exe | awk '{print "k482.exe: " $5 " bytes"}'
+baseline_arg=()
+if [ -n "$baseline" ]; then
+  mkdir "$work/baseline"
+  cp "$baseline" "$work/baseline/k482.exe"
+  cp examples/host-folder/JWC_TEMP.TXT "$work/baseline/"
+  baseline_arg=("Z:$work/baseline/k482.exe")
+fi
 scripts/wine-run.sh build-windows/bin/startup-bench.exe "Z:$work/k482/k482.exe" \
-  "Z:$work/quick/k482.exe" "Z:$work/chain/k482.exe" "Z:$work/empty/empty-window.exe" "$runs"
+  "Z:$work/quick/k482.exe" "Z:$work/chain/k482.exe" "Z:$work/empty/empty-window.exe" "$runs" \
+  "${baseline_arg[@]}"

@@ -13,7 +13,11 @@
 //     launcher can receive) with its overall dimension, likewise (goal: at most
 //     the yardstick).
 //
-//   startup-bench K482_EXE QUICK_EXE CHAIN_EXE EMPTY_EXE RUNS
+//   - with BASELINE_EXE, another k482.exe (an earlier version) beside the same
+//     host file, in turn with K482_EXE: the ratio of the two to their visible
+//     windows, pair by pair.
+//
+//   startup-bench K482_EXE QUICK_EXE CHAIN_EXE EMPTY_EXE RUNS [BASELINE_EXE]
 #include <windows.h>
 
 #include <algorithm>
@@ -122,10 +126,13 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   platform::UseUtf8StandardStreams();
   std::vector<std::string> args = platform::ProgramArguments(argc, argv);
-  if (args.size() != 5) {
-    std::fputs("usage: startup-bench K482_EXE QUICK_EXE CHAIN_EXE EMPTY_EXE RUNS\n", stderr);
+  if (args.size() != 5 && args.size() != 6) {
+    std::fputs("usage: startup-bench K482_EXE QUICK_EXE CHAIN_EXE EMPTY_EXE RUNS [BASELINE_EXE]\n",
+               stderr);
     return 2;
   }
+  const std::wstring baseline = args.size() == 6 ? Wide(args[5]) : std::wstring();
+  std::vector<double> baselineRatios;
   const std::wstring k482 = Wide(args[0]), quick = Wide(args[1]), chain = Wide(args[2]);
   const std::wstring empty = Wide(args[3]);
   const int runs = std::max(1, std::atoi(args[4].c_str()));
@@ -136,8 +143,14 @@ int main(int argc, char** argv) {
     k482Times.push_back(TimeToWindow(k482));
     quickTimes.push_back(TimeQuickRun(quick, L" /q"));
     chainTimes.push_back(TimeQuickRun(chain, L" /chain /q"));
-    std::printf("run %2d: empty window %7.1f ms, k482.exe %7.1f ms, /q %7.1f ms, /chain /q %7.1f ms\n",
+    std::printf("run %2d: empty window %7.1f ms, k482.exe %7.1f ms, /q %7.1f ms, /chain /q %7.1f ms",
                 i + 1, emptyTimes.back(), k482Times.back(), quickTimes.back(), chainTimes.back());
+    if (!baseline.empty()) {
+      const double b = TimeToWindow(baseline);
+      baselineRatios.push_back(k482Times.back() / b);
+      std::printf(", baseline %7.1f ms", b);
+    }
+    std::printf("\n");
   }
   const double e = Median(emptyTimes), k = Median(k482Times), q = Median(quickTimes);
   const double c = Median(chainTimes);
@@ -147,6 +160,9 @@ int main(int argc, char** argv) {
   std::printf("median: empty window %.1f ms, k482.exe /chain /q (98 points) to its exit %.1f ms, "
               "ratio %.2f (goal 1.0)\n",
               e, c, c / e);
+  if (!baseline.empty())
+    std::printf("median of the pairs: k482.exe against the baseline to its window, ratio %.3f (goal 1.05)\n",
+                Median(baselineRatios));
   const auto failed = [](const std::vector<double>& v) {
     return std::find(v.begin(), v.end(), -1.0) != v.end();
   };

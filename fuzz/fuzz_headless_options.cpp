@@ -50,12 +50,16 @@ std::vector<std::string> CommandLine(const HeadlessOptions& o) {
   if (o.quick) args.push_back("--quick");
   if (o.shift) args.push_back("--shift");
   if (o.chain) args.push_back("--chain");
+  if (!o.preview.empty()) {
+    args.push_back("--preview");
+    args.push_back(o.preview);
+  }
   return args;
 }
 
 bool Same(const HeadlessOptions& a, const HeadlessOptions& b) {
   if (a.folder != b.folder || a.cancel != b.cancel || a.quick != b.quick || a.shift != b.shift ||
-      a.chain != b.chain || a.sets.size() != b.sets.size())
+      a.chain != b.chain || a.preview != b.preview || a.sets.size() != b.sets.size())
     return false;
   for (std::size_t i = 0; i < a.sets.size(); ++i) {
     const SetOption &x = a.sets[i], &y = b.sets[i];
