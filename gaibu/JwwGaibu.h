@@ -4,15 +4,18 @@
 //
 // One TJGdata lives for one run:
 //   1. the reader (OpenTempFile, LoadTempFile, LoadTempPath or ReadTempText) fills
-//      it once;
-//   2. S_Init hands the pending attributes over to the writer as its change tracking;
+//      it from the host's file (a second read adds to what the first left, as it
+//      does for an answer after BeginAnswer);
+//   2. S_Init resets the pending attributes and sets every force flag: from then on
+//      they are the writer's record of what it wrote last (its change tracking);
 //   3. attribute commands (S_LGrp ...), drawing commands (S_Line ...) and the
 //      re-emission of held entities (S_EntAll ...) append lines to t_Mem;
 //   4. SaveTempFile (or SaveTempPath) stores them as the file the host reads back.
 // The builders (A_Line ...) add entities to the tables from code, as the reader does
 // from the file; RemoveEnts takes entities out with their order entries.
-// docs/gaibu.md is the guide. Nothing here throws, whatever the file or the
-// arguments hold; degenerate input is dropped without a message.
+// docs/gaibu.md is the guide. Nothing here throws for what a file or the arguments
+// hold (degenerate input is dropped without a message); where memory runs out, the
+// reading entries say so by their result, and the others let std::bad_alloc through.
 //
 // Conventions of every declaration below: coordinates are drawing units, angles
 // degrees counter-clockwise from +x; "mode 1" means a colour or line-type argument
@@ -99,7 +102,8 @@ struct TJwwEntArc {
 
 // A text with the style, text code and font in force when it was read or built.
 struct TJwwEntText {
-  TJwwEntAttr att;  // att.Col is the text's colour (its style's colour for styles 1..10)
+  TJwwEntAttr att;  // att.Col: the text's colour, its style's for styles 1..10 (A_Text with
+                    // attributes at keeps at.Col)
   int no = 0;  // text kind 0..9, one per text key ("ch" 0 .. "c2" 9)
   int cc = 0;  // text code in force ("cc" key)
   int cn = 0;  // text style number; 1..10 name an entry of Mojisyu
@@ -229,7 +233,8 @@ struct IgnoredLine {
 };
 
 // Told by the reader what it made of each line of a file (TJGdata::SetReadListener).
-// Empty lines and lines of nothing but blanks hold nothing and are told as neither.
+// Lines that hold nothing (empty, blanks or control characters only, a lone '"') are
+// told as neither.
 // The calls must not throw; std::bad_alloc counts as memory running out.
 class ReadListener {
  public:
@@ -297,14 +302,17 @@ class TJGdata {
   // layer group, layer, colour (for points too), line type, width, text style and
   // font, with no flag, text code, polyline or dimension pending. A reading entry
   // (ReadTempText, LoadTempFile, LoadTempPath) then reads the answer; its attribute
-  // lines change what the entities after them take, never the current attributes.
+  // lines change what the entities after them take, never the current attributes,
+  // but for a host that sent no font line: the answer's first font becomes CurFont.
   void BeginAnswer(const TJGdata& host);
 
   // ---- Output buffer and file ----------------------------------------------
   // Appends s as one command line; CR and LF in s are dropped, so it stays one line.
   void SendMem(const std::u16string& s);
-  // Resets the change tracking: the next command of every attribute writes its
-  // line. Writes nothing; the buffer and the entity tables stay.
+  // Sets every force flag and puts the pending attributes back to their initial
+  // values (which the builders then store too): the next command of every attribute
+  // writes its line. Writes nothing; the buffer, the tables and the entity state
+  // (indicated point, flags) stay.
   void S_Init();
   // Appends "h#" + s, a comment line for the host.
   void S_Comment(const std::u16string& s);
@@ -313,8 +321,10 @@ class TJGdata {
   // Empties the buffer (the user gave up); the change tracking stays as it was.
   void StopJwwGaibu();
   // Stores the buffer as fn ("hq" alone when empty), each line ending in CR LF,
-  // UTF-8 with mark when MojiCode, else the legacy code page, atomically: fn is
-  // either the complete new file or absent afterwards. True on success.
+  // UTF-8 with mark when MojiCode, else the legacy code page, as WriteFileAtomic
+  // stores (platform/files.h): normally fn is the complete new file or absent
+  // afterwards; in a folder that takes no new file it is written in place. True on
+  // success.
   bool SaveTempFile(const std::u16string& fn);
   // SaveTempFile for a native path: the same bytes, stored the same way.
   bool SaveTempPath(const std::filesystem::path& fn);
@@ -390,7 +400,8 @@ class TJGdata {
   // Text of kind no (1..9 "cv" .. "c2", others "ch") from (x1, y1) along (x2, y2);
   // refused for a zero direction or a text of nothing but blanks.
   void S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m);
-  // Dimension: "msg", the line, its "cs" text; an empty m writes the length.
+  // Dimension: "msg", the line, its "cs" text; an m of nothing but blanks writes the
+  // length.
   // Refused when the line's ends coincide or the direction is zero.
   void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
              double tx2, double ty2, const std::u16string& m);
@@ -411,8 +422,11 @@ class TJGdata {
   void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // ---- Builders: pending attributes ------------------------------------------
-  // The attributes the following builders store; they write nothing and leave the
-  // change tracking alone. aCol/aSCol receive the display colour given.
+  // The attributes the following builders store. They write nothing and set no
+  // force flag, but they share their fields with the writer's record of what it
+  // wrote last: an A_ setter can make the next S_ command of the same value write
+  // nothing, and every S_ attribute command sets what the next builder stores.
+  // aCol/aSCol receive the display colour given.
   // Layer group, stored as given.
   void A_LGrp(int lgrp);
   // Layer, stored as given.
@@ -443,8 +457,9 @@ class TJGdata {
   // Each appends one record with the pending attributes and an order entry, or
   // refuses degenerate input and changes nothing. The form with a leading at stores
   // the same record with the attributes at instead (IPNo included). Points and
-  // markers take the point colour, texts their style's colour, solids the solid
-  // colour value; the pending attributes stay in force for the next builder.
+  // markers take the point colour, texts their style's colour (but A_Text with at
+  // keeps at.Col), solids the solid colour value; the pending attributes stay in
+  // force for the next builder.
   // A line; refused when the ends coincide.
   void A_Line(double ax1, double ay1, double ax2, double ay2);
   void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
@@ -519,8 +534,9 @@ class TJGdata {
   // Each writes one held record as attribute commands and its drawing command. The
   // overrides replace the record's own attribute: a1 layer group and a2 layer when
   // 0..15; the others unless -1 (colour, line type, width; text colour and text
-  // code for texts; a solid's RGB value when its colour argument is 10). An index
-  // that names no held record writes nothing.
+  // code for texts). With colour 10 a solid takes the RGB argument as given (-1, or
+  // any value outside 0..16777215, becomes 0), never its own. An index that names
+  // no held record writes nothing.
   // EntLine[i]: group, layer, colour, line type, width, flags, the line.
   void S_EntLine(int i, int a1, int a2, int a3, int a4, int a5);
   // The same inside polyline groups: cn is the curve number of the group open (0
@@ -560,7 +576,8 @@ class TJGdata {
   // with the overrides a1 layer group, a2 layer, a3 colour, a4 line type, a5 width,
   // a6 text colour, a7 text code, a8 RGB value for a3 = 10; then the host's current
   // layer group and layer. Escape held (polled every 100 entities) empties the
-  // whole buffer, lines written before the call included.
+  // whole buffer, lines written before the call included; the closing layer-group
+  // and layer lines may still follow.
   void S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   // S_EntAll with every polyline group written together in "pl" ... "#": first all
   // else in order, then the groups by increasing curve number.
@@ -625,7 +642,8 @@ class TJGdata {
   bool Zusun = false;          // coordinates at paper size ("bz"); re-emission repeats it
   double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;  // the "hn" rectangle
 
-  // ---- Current attributes of the host: the first occurrence of each key ----
+  // ---- Current attributes of the host: the first occurrence of each key since
+  // DataInit or S_Init (CurFont: the first font line that is not empty) ----
   int CurLGrp = 0, CurLay = 0, CurCol = 1, CurLtp = 1, CurWid = 0;
   int CurMjs = 1;  // text style; 0 the free size below
   double CurMjsW = 2, CurMjsH = 2, CurMjsD = 0;

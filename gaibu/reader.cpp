@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
-#include "gaibu/byte_words.h"
 #include "gaibu/reader_fields.h"
 #include "myfunc/MyFunc.h"
 #include "myfunc/float_parse.h"
@@ -20,166 +19,6 @@
 #include "platform/text_lines.h"
 
 namespace gaibu {
-
-// Kept characters are copied one by one into text_, which holds a whole line: the
-// fields of a host line are short, so a call per run would cost more than the copy.
-template <class Unit>
-void LineFields::SplitUnits(const Unit* p, const Unit* end) {
-  const auto size = static_cast<std::size_t>(end - p);
-  if (text_.size() < size) text_.resize(size);
-  bytes_ = nullptr;
-  char16_t* text = text_.data();
-  std::size_t len = 0;
-  int cur = 0;
-  begin_[0] = 0;
-  while (p < end) {
-    char16_t c = static_cast<std::make_unsigned_t<Unit>>(*p++);
-    if (c > u' ' && c != u'"' && c != u'=') {
-      text[len++] = c;
-    } else if (c == u'=') {  // kept in the field; ends quote mode
-      text[len++] = c;
-      break;
-    } else if (c == u'"') {
-      break;
-    } else if ((c == u' ' || c == u'\t') && len > begin_[cur]) {
-      end_[cur] = len;
-      // The 400th field ends at its separator; what follows is never seen.
-      if (cur + 1 == kMaxFields) {
-        n_ = kMaxFields;
-        return;
-      }
-      begin_[++cur] = len;
-    }
-  }
-  // After quote mode: blanks kept, control characters dropped.
-  for (; p < end; ++p) {
-    char16_t c = static_cast<std::make_unsigned_t<Unit>>(*p);
-    text[len] = c;
-    len += c >= u' ';
-  }
-  end_[cur] = len;
-  n_ = cur + 1;
-}
-
-namespace {
-
-// Bytes above the blank other than '"' and '=': the characters of a field.
-std::uint64_t FieldBytes(std::uint64_t w) {
-  using namespace words;
-  return Visible(w) & ~(Equal(w, '"') | Equal(w, '='));
-}
-
-}  // namespace
-
-// A host's line of numbers is fields and blanks alone: its fields begin and end
-// where the class of a byte changes, found a word at a time. Each end closes a
-// field and opens the next, so N is one more than the ends; a line ending in a
-// field closes it at its end. Any other byte ('"', '=', a control character), or
-// more than 400 fields, sends the line to the byte-by-byte split.
-bool LineFields::SplitInPlace(std::string_view ascii) {
-  using namespace words;
-  const char* const s = ascii.data();
-  const std::size_t size = ascii.size();
-  std::size_t starts = 0, ends = 0;
-  std::uint64_t carry = 0;  // the last byte of the previous word belongs to a field
-  for (std::size_t i = 0; i < size; i += 8) {
-    const std::size_t n = std::min<std::size_t>(8, size - i);
-    const std::uint64_t w = LoadPadded(s, i, size);
-    const std::uint64_t field = FieldBytes(w);
-    if ((field | Equal(w, ' ') | Equal(w, '\t')) != kHigh) return SplitInPlaceSlowly(ascii);
-    const std::uint64_t before = (field << 8) | carry;
-    const std::uint64_t inLine = n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
-    std::uint64_t first = field & ~before & inLine;
-    std::uint64_t past = ~field & kHigh & before & inLine;
-    if (starts + 8 > kMaxFields && starts + static_cast<std::size_t>(CountFlags(first)) > kMaxFields)
-      return SplitInPlaceSlowly(ascii);
-    for (; first != 0; first &= first - 1) begin_[starts++] = i + std::countr_zero(first) / 8;
-    for (; past != 0; past &= past - 1) end_[ends++] = i + std::countr_zero(past) / 8;
-    carry = (field >> (8 * (n - 1))) & 0x80;
-  }
-  if (ends == kMaxFields) {
-    n_ = kMaxFields;
-    return true;
-  }
-  if (carry == 0) begin_[ends] = size;  // the empty field after the last blank
-  end_[ends] = size;
-  n_ = static_cast<int>(ends) + 1;
-  return true;
-}
-
-bool LineFields::SplitInPlaceSlowly(std::string_view ascii) {
-  const char* const s = ascii.data();
-  const std::size_t size = ascii.size();
-  auto visible = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '"' && c != '='; };
-  std::size_t i = 0;
-  int cur = 0;
-  for (;;) {
-    while (i < size && (s[i] == ' ' || s[i] == '\t')) ++i;
-    begin_[cur] = i;
-    while (i < size && visible(s[i])) ++i;
-    end_[cur] = i;
-    if (i == size) break;
-    if (s[i] == '"' || s[i] == '=') {
-      // Quote mode ends: the rest of the line joins this field, the '"' dropped.
-      if (s[i] == '"') {
-        if (i > begin_[cur]) return false;
-        begin_[cur] = i + 1;
-      }
-      for (std::size_t j = i + 1; j < size; ++j) {
-        if (static_cast<unsigned char>(s[j]) < ' ') return false;
-      }
-      end_[cur] = size;
-      break;
-    }
-    if (s[i] != ' ' && s[i] != '\t') return false;  // a control character within
-    if (cur + 1 == kMaxFields) {
-      n_ = kMaxFields;
-      return true;
-    }
-    ++cur;
-  }
-  n_ = cur + 1;
-  return true;
-}
-
-void LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
-
-// The split only ever drops characters, so it can write each kept one over the
-// line's own buffer, at or before the place it was read from.
-void LineFields::Take(std::u16string& line) {
-  text_.swap(line);
-  SplitUnits(text_.data(), text_.data() + text_.size());
-}
-
-void LineFields::Split(std::string_view ascii) {
-  if (SplitInPlace(ascii)) {
-    bytes_ = ascii.data();
-    if (text_.size() < ascii.size()) text_.resize(ascii.size());
-    return;
-  }
-  SplitUnits(ascii.data(), ascii.data() + ascii.size());
-}
-
-// A field of bytes is widened where it will stand in text_; asking twice writes
-// the same characters again, so views handed out before stay as they were.
-std::u16string_view LineFields::Field(int k) const {
-  if (k < 0 || k >= n_) return {};
-  const std::size_t b = begin_[k], e = end_[k];
-  if (bytes_ != nullptr) {
-    for (std::size_t i = b; i < e; ++i) text_[i] = static_cast<unsigned char>(bytes_[i]);
-  }
-  return std::u16string_view(text_.data() + b, e - b);
-}
-
-double LineFields::F(int k) const {
-  if (bytes_ == nullptr || k < 0 || k >= n_) return myfunc::detail::ParseFloatZero(Field(k));
-  return myfunc::detail::ParseFloatZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
-}
-
-int LineFields::I(int k) const {
-  if (bytes_ == nullptr || k < 0 || k >= n_) return myfunc::detail::ParseIntZero(Field(k));
-  return myfunc::detail::ParseIntZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
-}
 
 struct TJGdataAccess::HeaderRows {
   using Fields = LineFields;
@@ -247,8 +86,8 @@ struct TJGdataAccess::HeaderRows {
     if (ValidLayer(g.w_LGrp, g.w_Lay)) g.LayName[g.w_LGrp * 16 + g.w_Lay] = Name(f);
   }
 
-  // The reader keeps group and layer within 0..15; the writer's setters do not, so
-  // the tables are guarded against pending values the writer left behind.
+  // The reader keeps group and layer within 0..15; the writer's setters and the
+  // builders' do not, so the tables are guarded against pending values they left.
   static bool ValidLayer(int group, int layer) {
     return group >= 0 && group < 16 && layer >= 0 && layer < 16;
   }
@@ -256,7 +95,8 @@ struct TJGdataAccess::HeaderRows {
     int b = DigitAt(f, 2, u"$");
     return b >= 0 && b <= 15 ? b : 0;
   }
-  // The first occurrence of a key in the file sets the host's current value too.
+  // The first occurrence of a key since DataInit or S_Init (its force flag still set)
+  // sets the host's current value too.
   static void TakeFirst(bool& flag, int& current, int value) {
     if (!flag) return;
     current = value;
@@ -468,14 +308,22 @@ struct TJGdataAccess::HeaderRows {
       {u"z4", kExact, 1, kAnyN, Z<8>},
       {u"z5", kExact, 1, kAnyN, Z<16>},
       {u"pn", kPrefix, 1, kAnyN, Pn},
-      {u"pl", kExact, 1, kAnyN, Pl},
-      {u"msg", kExact, 1, kAnyN, Msg},
-      {u"#", kExact, 1, kAnyN, Hash},
+      {u"pl", kExact, 1, kAnyN, Pl, {0, 0, Dimension::End}},
+      {u"msg", kExact, 1, kAnyN, Msg, {0, 0, Dimension::Begin}},
+      {u"#", kExact, 1, kAnyN, Hash, {0, 0, Dimension::End}},
       {u"hp", kPrefix, 3, kAnyN, Hp},
       {u"hhp", kPrefix, 1, kAnyN, Hhp},
   };
   static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
+
+const ReadRow<LineFields>* RowFor(const LineShape& f) {
+  using Rows = TJGdataAccess::HeaderRows;
+  const ReadRow<LineFields>* row = FirstRow(Rows::kRows, Rows::kIndex, f);
+  return row != nullptr ? row : TJGdataAccess::EntityRows::First(f);
+}
+
+std::span<const ReadRow<LineFields>> HeaderRowTable() { return TJGdataAccess::HeaderRows::kRows; }
 
 void TJGdata::ReadTempLine(std::u16string_view s) {
   auto fields = std::make_unique<LineFields>();
@@ -484,9 +332,10 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
 
 namespace {
 
-// A line costs its bytes plus, where it is not ASCII, two bytes a character while
-// it is split (a decoded line is split in its own buffer), so a huge line may
-// exhaust memory. Lines are numbered from 1 for the listener, if there is one.
+// A line costs its bytes plus two bytes a character for its fields, ASCII or not (a
+// decoded line is split in its own buffer, unless a listener needs it as it stood),
+// so a huge line may exhaust memory. Lines are numbered from 1 for the listener, if
+// there is one.
 void ReadLines(TJGdata& g, platform::TextLineReader& lines, ReadListener* listener) {
   g.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
   auto fields = std::make_unique<LineFields>();
@@ -509,8 +358,10 @@ void ReadLines(TJGdata& g, platform::TextLineReader& lines, ReadListener* listen
 }
 
 // The tables are sized by a first pass over the lines of a UTF-8 or legacy text, so
-// that each is allocated once, at the size it ends with. False when that pass used
-// up lines that only a new reader from the text's start can give again.
+// that each is allocated once, at the size it ends with (ReserveForText). A UTF-16
+// text, which no host writes, is not sized: its tables grow as it is read. False
+// when that pass used up lines that only a new reader from the text's start can
+// give again.
 bool SizeTables(TJGdata& g, platform::TextLineReader& lines) {
   if (lines.Encoding() == platform::TextEncoding::Utf16LE ||
       lines.Encoding() == platform::TextEncoding::Utf16BE)
@@ -575,8 +426,9 @@ TempFileStatus TJGdata::LoadTempPath(const std::filesystem::path& fn) {
   return TJGdataAccess::ReadTempSource(*this, file, platform::TextLineReader::kBlockSize);
 }
 
-// A text larger than its first block is read twice, once to size the tables and
-// once to fill them; the bytes are never held whole.
+// A UTF-8 or legacy text larger than its first block is read twice, once to size
+// the tables and once to fill them; a UTF-16 text once, its tables growing as it
+// goes. The bytes are never held whole.
 TempFileStatus TJGdataAccess::ReadTempSource(TJGdata& g, platform::ByteSource& source,
                                              std::size_t blockSize) {
   try {

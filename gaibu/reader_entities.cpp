@@ -25,6 +25,11 @@ bool CoincideAsRead(Corner p, Corner q) {
          std::fabs(p.y - q.y) <= kReadCornerTolerance;
 }
 
+// What each row stores, for the sizing pass: a record of its kind; while a dimension
+// is pending the "cs" text completes it and four numbers are its line, no record;
+// every record but a line ends the pending dimension.
+constexpr RowCount Stores(int kind) { return {kind, kind, Dimension::End}; }
+
 }  // namespace
 
 struct TJGdataAccess::EntityRows::Rows {
@@ -72,7 +77,8 @@ struct TJGdataAccess::EntityRows::Rows {
     FillText(g, e, No, f);
     EndEntity(g);
   }
-  // The "cs" text that completes a pending dimension, with the line kept since "msg".
+  // The "cs" text that completes a pending dimension, with the last dimension line
+  // read (an earlier dimension's when none followed "msg").
   static void Dim(TJGdata& g, const Fields& f) {
     auto& e = AppendEntity(g, kEntDim, g.EntDim, g.EntDimN);
     e.lin = g.EntSunLine;
@@ -207,29 +213,35 @@ struct TJGdataAccess::EntityRows::Rows {
   static constexpr KeyTest kExact = KeyTest::Exact;
 
   static constexpr Row kRows[] = {
-      {u"ci", kExact, 4, 4, Circle},
-      {u"ci", kExact, 8, kAnyN, Arc},
-      {u"ch", kExact, 6, kAnyN, Text<0>},
-      {u"cv", kExact, 6, kAnyN, Text<1>},
-      {u"cs", kExact, 6, kAnyN, Text<2>},
-      {u"cr", kExact, 6, kAnyN, Text<3>},
-      {u"co", kExact, 6, kAnyN, Text<4>},
-      {u"cp", kExact, 6, kAnyN, Text<5>},
-      {u"ct", kExact, 6, kAnyN, Text<6>},
-      {u"ck", kExact, 6, kAnyN, Text<7>},
-      {u"cz", kExact, 6, kAnyN, Text<8>},
-      {u"c2", kExact, 6, kAnyN, Text<9>},
-      {u"pt", kExact, 3, 3, Point},
-      {u"pt", kExact, 6, kAnyN, Mark},
-      {u"BL", kExact, 4, kAnyN, Block},
-      {u"sl", kExact, 5, 5, SolidOf2},
-      {u"sl", kExact, 7, 7, SolidOf3},
-      {u"sl", kExact, 9, kAnyN, SolidOf4},
-      {u"sc", kExact, 9, kAnyN, RoundSolid<kEntSldC, &TJGdata::EntSldC, &TJGdata::EntSldCN>},
-      {u"se", kExact, 9, kAnyN, RoundSolid<kEntSldE, &TJGdata::EntSldE, &TJGdata::EntSldEN>},
-      {u"so", kExact, 9, kAnyN, RoundSolid<kEntSldO, &TJGdata::EntSldO, &TJGdata::EntSldON>},
-      {u"sg", kExact, 9, kAnyN, RoundSolid<kEntSldG, &TJGdata::EntSldG, &TJGdata::EntSldGN>},
-      {u"", KeyTest::Any, 4, 4, Line},
+      {u"ci", kExact, 4, 4, Circle, Stores(kEntCirc)},
+      {u"ci", kExact, 8, kAnyN, Arc, Stores(kEntArc)},
+      {u"ch", kExact, 6, kAnyN, Text<0>, Stores(kEntText)},
+      {u"cv", kExact, 6, kAnyN, Text<1>, Stores(kEntText)},
+      {u"cs", kExact, 6, kAnyN, Text<2>, {kEntText, kEntDim, Dimension::End}},
+      {u"cr", kExact, 6, kAnyN, Text<3>, Stores(kEntText)},
+      {u"co", kExact, 6, kAnyN, Text<4>, Stores(kEntText)},
+      {u"cp", kExact, 6, kAnyN, Text<5>, Stores(kEntText)},
+      {u"ct", kExact, 6, kAnyN, Text<6>, Stores(kEntText)},
+      {u"ck", kExact, 6, kAnyN, Text<7>, Stores(kEntText)},
+      {u"cz", kExact, 6, kAnyN, Text<8>, Stores(kEntText)},
+      {u"c2", kExact, 6, kAnyN, Text<9>, Stores(kEntText)},
+      {u"pt", kExact, 3, 3, Point, Stores(kEntPnt)},
+      {u"pt", kExact, 6, kAnyN, Mark, Stores(kEntMark)},
+      {u"BL", kExact, 4, kAnyN, Block, Stores(kEntBlk)},
+      // A solid whose corners coincide is stored in a smaller table than its row
+      // says; that table then grows as it goes.
+      {u"sl", kExact, 5, 5, SolidOf2, Stores(kEntSld2)},
+      {u"sl", kExact, 7, 7, SolidOf3, Stores(kEntSld3)},
+      {u"sl", kExact, 9, kAnyN, SolidOf4, Stores(kEntSld4)},
+      {u"sc", kExact, 9, kAnyN, RoundSolid<kEntSldC, &TJGdata::EntSldC, &TJGdata::EntSldCN>,
+       Stores(kEntSldC)},
+      {u"se", kExact, 9, kAnyN, RoundSolid<kEntSldE, &TJGdata::EntSldE, &TJGdata::EntSldEN>,
+       Stores(kEntSldE)},
+      {u"so", kExact, 9, kAnyN, RoundSolid<kEntSldO, &TJGdata::EntSldO, &TJGdata::EntSldON>,
+       Stores(kEntSldO)},
+      {u"sg", kExact, 9, kAnyN, RoundSolid<kEntSldG, &TJGdata::EntSldG, &TJGdata::EntSldGN>,
+       Stores(kEntSldG)},
+      {u"", KeyTest::Any, 4, 4, Line, {kEntLine, 0, Dimension::Keep}},
   };
   static constexpr RowIndex<std::size(kRows)> kIndex{kRows};
 };
@@ -237,6 +249,12 @@ struct TJGdataAccess::EntityRows::Rows {
 const ReadRow<LineFields>* TJGdataAccess::EntityRows::Apply(TJGdata& g, const LineFields& f) {
   return ApplyFirstRow(Rows::kRows, Rows::kIndex, g, f);
 }
+
+const ReadRow<LineFields>* TJGdataAccess::EntityRows::First(const LineShape& f) {
+  return FirstRow(Rows::kRows, Rows::kIndex, f);
+}
+
+std::span<const ReadRow<LineFields>> TJGdataAccess::EntityRows::All() { return Rows::kRows; }
 
 void TJGdataAccess::EntityRows::AppendForms(std::u16string_view key, bool keyless,
                                             std::vector<FieldCountRange>& forms) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/text_lines.h"
 
 namespace gaibu {
+
+class LineShape;
 
 class LineFields {
  public:
@@ -31,6 +34,8 @@ class LineFields {
   // The same, splitting line in its own buffer rather than in a copy: the fields
   // keep that buffer and line receives their old one.
   void Take(std::u16string& line);
+  // Field 0 as Field(0): the row lookup asks the key of a line this way.
+  std::u16string_view Key() const { return Field(0); }
 
   // N: the index of the field being filled when the line ended, plus one.
   int Count() const { return n_; }
@@ -66,32 +71,90 @@ class LineFields {
   int n_ = 0;
 };
 
-template <class Fields>
-struct ReadRow;
-
-struct TJGdataAccess::EntityRows {
-  // Stores the entity record the line holds, if any; tried after the other keys.
-  // Returns the row that took the line, nullptr when none did.
-  static const ReadRow<LineFields>* Apply(TJGdata& g, const LineFields& f);
-  // Appends the field counts of the entity rows that take a first field key to forms;
-  // with keyless, those of the rows that take any first field instead.
-  static void AppendForms(std::u16string_view key, bool keyless,
-                          std::vector<FieldCountRange>& forms);
-  struct Rows;  // the rows themselves, beside the code of each record
-};
-
-// Reserves room in the entity tables for the records the rest of the text (UTF-8
-// or the legacy code page) will add, judged by each line's key and number of
-// fields: at most one record per line, and none for a line too short to be
-// stored. Only an estimate: the tables still grow past it. Spares the copies and
-// the doubled peak of growing a table of a million records step by step. Reads
-// lines to their end.
-void ReserveForText(TJGdata& g, platform::TextLineReader& lines);
-
 enum class KeyTest { Exact, Prefix, Any };
 
+// Whether the lines of a dimension ("msg", then its line, then its "cs" text) are
+// pending after a row has acted: as before, from now on, or no longer.
+enum class Dimension { Keep, Begin, End };
+
+// What a row adds to the entity tables, for the pass that sizes them before the
+// reading pass fills them (CountEntities): the kind of record it stores, 0 for none,
+// and while a dimension is pending, and what it does to the pending dimension.
+struct RowCount {
+  int kind = 0;
+  int kindInDimension = 0;
+  Dimension dimension = Dimension::Keep;
+};
+
 // One row of the reader's dispatch: the key, how it is tested, the field counts N
-// it accepts, and its effect. Rows are tried in order; the first that holds acts.
+// it accepts, its effect, and what it adds to the tables. Rows are tried in order;
+// the first that holds acts.
+// What the row lookup asks of a line, as LineFields::Split would leave its fields,
+// each found only when asked: its first field (Key) and its number of fields (Count,
+// by the split's own word scan), for the line that starts at pos of run (bytes of
+// ASCII, UTF-8 or the code page, each taken as a character) and ends at its first
+// CR or LF. A line the word scan cannot take as its bytes stand (a '"' or '=' within
+// its first field, a control character) is split whole into fields. Valid while
+// run and fields stand.
+class LineShape {
+ public:
+  LineShape(LineFields& fields, std::string_view run, std::size_t pos)
+      : fields_(fields), run_(run), pos_(pos) {}
+
+  std::string_view Key() const;
+  // The first character of field 0; 0 when it is empty. A line that begins with a
+  // field's byte begins its field 0 with it, whatever follows; any other first byte
+  // is settled by the key.
+  char16_t First() const {
+    if (keyBegin_ == kUnknown) {
+      const std::size_t i = FirstByte();
+      if (i == kUnknown) return 0;
+      if (IsFieldByte(run_[i])) return static_cast<unsigned char>(run_[i]);
+    }
+    const std::string_view key = Key();
+    return key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+  }
+  int Count() const;
+  // Nothing on the line: empty, or blanks only (a line of a lone '"', or of control
+  // characters, holds nothing too).
+  bool Empty() const {
+    if (keyBegin_ == kUnknown) {
+      const std::size_t i = FirstByte();
+      if (i == kUnknown) return true;
+      if (IsFieldByte(run_[i])) return false;
+    }
+    return Key().empty() && Count() == 1;
+  }
+  // Where the line ends: its CR or LF, or the end of run.
+  std::size_t End() const;
+
+ private:
+  static constexpr std::size_t kUnknown = std::string_view::npos;
+  void SplitWhole() const;
+  static bool IsFieldByte(char c) {
+    return static_cast<unsigned char>(c) > ' ' && c != '"' && c != '=';
+  }
+  // The first byte after the leading blanks and tabs, or kUnknown at the line's end.
+  std::size_t FirstByte() const {
+    if (firstByte_ == kUnset) {
+      std::size_t i = pos_;
+      while (i < run_.size() && (run_[i] == ' ' || run_[i] == '\t')) ++i;
+      firstByte_ = i < run_.size() && run_[i] != '\r' && run_[i] != '\n' ? i : kUnknown;
+    }
+    return firstByte_;
+  }
+  static constexpr std::size_t kUnset = kUnknown - 1;
+  mutable std::size_t firstByte_ = kUnset;
+
+  LineFields& fields_;
+  std::string_view run_;
+  std::size_t pos_;
+  mutable std::size_t keyBegin_ = kUnknown, keyEnd_ = kUnknown;
+  mutable int n_ = -1;
+  mutable std::size_t end_ = kUnknown;
+  mutable std::string own_;  // field 0 where it is not the bytes as they stand
+};
+
 template <class Fields>
 struct ReadRow {
   std::u16string_view key;
@@ -99,7 +162,46 @@ struct ReadRow {
   int minN;
   int maxN;
   void (*apply)(TJGdata& g, const Fields& f);
+  RowCount count{};
 };
+
+struct TJGdataAccess::EntityRows {
+  // Stores the entity record the line holds, if any; tried after the other keys.
+  // Returns the row that took the line, nullptr when none did.
+  static const ReadRow<LineFields>* Apply(TJGdata& g, const LineFields& f);
+  // The row that would store the line, nullptr when none would; nothing is stored.
+  static const ReadRow<LineFields>* First(const LineShape& f);
+  // Every entity row, in the order they are tried.
+  static std::span<const ReadRow<LineFields>> All();
+  // Appends the field counts of the entity rows that take a first field key to forms;
+  // with keyless, those of the rows that take any first field instead.
+  static void AppendForms(std::u16string_view key, bool keyless,
+                          std::vector<FieldCountRange>& forms);
+  struct Rows;  // the rows themselves, beside the code of each record
+};
+
+// The row of the reader that takes the line f, the header and attribute rows tried
+// before the entity rows, as the reading pass tries them; nullptr when none does.
+// Nothing is acted on.
+const ReadRow<LineFields>* RowFor(const LineShape& f);
+
+// Every header and attribute row, in the order they are tried.
+std::span<const ReadRow<LineFields>> HeaderRowTable();
+
+// The records of each kind (index: kind code; index 0 unused) that the rest of the
+// text (UTF-8 or the legacy code page) will add: each line split as the reading
+// pass splits it and looked up in the reader's own rows (RowFor), whose RowCount
+// says what it adds, a pending dimension followed as the reading pass follows it.
+// Reads lines to their end.
+using KindCounts = std::array<std::size_t, 16>;
+KindCounts CountEntities(platform::TextLineReader& lines);
+
+// Reserves room in the entity tables for what CountEntities counts, so that each
+// table is allocated once, at the size the reading pass leaves it (a solid whose
+// corners coincide is stored in a smaller table than its row's, which then grows):
+// spares the copies and the doubled peak of growing a table of a million records
+// step by step.
+void ReserveForText(TJGdata& g, platform::TextLineReader& lines);
 
 inline constexpr int kAnyN = 1 << 30;
 
@@ -127,35 +229,58 @@ struct RowIndex {
 };
 
 // True when the key test of row holds for a line whose first field is key (always
-// for a keyless row).
+// for a keyless row). key in UTF-16, or in bytes each a character.
 template <class Fields>
 bool KeyTakes(const ReadRow<Fields>& row, std::u16string_view key) {
   return row.test == KeyTest::Any ||
          (row.test == KeyTest::Exact ? key == row.key : key.starts_with(row.key));
 }
+template <class Fields>
+bool KeyTakes(const ReadRow<Fields>& row, std::string_view key) {
+  if (row.test == KeyTest::Any) return true;
+  if (key.size() < row.key.size() || (row.test == KeyTest::Exact && key.size() != row.key.size()))
+    return false;
+  for (std::size_t i = 0; i < row.key.size(); ++i)
+    if (static_cast<unsigned char>(key[i]) != row.key[i]) return false;
+  return true;
+}
 
-// Applies the first row that holds for the line and returns it; nullptr when none
-// does. index must be built from rows.
-template <class Fields, std::size_t K>
-const ReadRow<Fields>* ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index,
-                                     TJGdata& g, const Fields& f) {
-  std::u16string_view key;  // field 0, asked for only when a keyed row is tried
+// The first row that holds for the line; nullptr when none does. index must be
+// built from rows. The key is asked for only when a keyed row is tried, the number
+// of fields only when a row's key holds and it does not take every number.
+template <class Fields, class Line, std::size_t K>
+const ReadRow<Fields>* FirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index,
+                                const Line& f) {
+  decltype(f.Key()) key;
   bool keyRead = false;
-  int n = f.Count();
+  int n = -1;
   int bucket = RowIndex<K>::Bucket(f.First());
   for (std::size_t i = 0; i < index.count_[bucket]; ++i) {
     const auto& row = rows[index.rows_[bucket][i]];
-    if (n < row.minN || n > row.maxN) continue;
-    if (row.test != KeyTest::Any && !keyRead) {
-      key = f.Field(0);
-      keyRead = true;
+    if (row.test != KeyTest::Any) {
+      if (!keyRead) {
+        key = f.Key();
+        keyRead = true;
+      }
+      if (!KeyTakes(row, key)) continue;
     }
-    if (KeyTakes(row, key)) {
-      row.apply(g, f);
-      return &row;
+    if (row.minN > 1 || row.maxN != kAnyN) {
+      if (n < 0) n = f.Count();
+      if (n < row.minN || n > row.maxN) continue;
     }
+    return &row;
   }
   return nullptr;
+}
+
+// Applies the first row that holds for the line and returns it; nullptr when none
+// does.
+template <class Fields, std::size_t K>
+const ReadRow<Fields>* ApplyFirstRow(const ReadRow<Fields> (&rows)[K], const RowIndex<K>& index,
+                                     TJGdata& g, const Fields& f) {
+  const ReadRow<Fields>* row = FirstRow(rows, index, f);
+  if (row != nullptr) row->apply(g, f);
+  return row;
 }
 
 // Appends to forms the field counts of the rows that take a first field key (those

@@ -91,8 +91,9 @@ void TJGdata::DataInit() {
   aCol = aSCol = 0;
 }
 
-// Counts are left as they are, so afterwards they no longer match the tables: only
-// the destructor calls this.
+// Counts are left as they are, so afterwards they no longer match the tables: the
+// destructor calls this, and a read that fails part way, which calls DataInit right
+// after (reader.cpp).
 void TJGdata::DataFree() {
   for (auto& name : LGrpName) std::u16string().swap(name);
   for (auto& name : LayName) std::u16string().swap(name);

@@ -16,8 +16,8 @@ inline std::size_t InUse(int count, std::size_t size) {
   return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
 }
 
-// Appending writes at index count, as the growth rule says: entries a caller left
-// beyond the count are dropped first, so that count and table agree again.
+// Appending writes at index count: entries a caller left beyond the count are
+// dropped first, so that count and table agree again.
 template <class T>
 void TrimToCount(std::vector<T>& table, int count) {
   const std::size_t n = InUse(count, table.size());

@@ -13,10 +13,13 @@ namespace platform {
 std::u16string LegacyToUtf16(std::string_view bytes);
 
 // UTF-16 to the legacy code page. Characters it cannot hold, lone surrogates
-// included, become "?" (no best-fit mapping).
+// included, become "?", without best fit where the code page allows it; with the
+// ANSI code page set to UTF-8 (Windows) everything is held and a lone surrogate
+// becomes U+FFFD.
 std::string Utf16ToLegacy(std::u16string_view text);
 
-// UTF-8 to UTF-16; each maximal invalid subsequence becomes one U+FFFD.
+// UTF-8 to UTF-16; each maximal subpart of an ill-formed sequence (a truncated
+// sequence once, any other invalid byte on its own) becomes one U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view bytes);
 
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.

@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 // With the system-wide UTF-8 option the ANSI code page is UTF-8, which the code
-// page functions refuse to combine with a default character; our own converters
-// give the same replacements as on other systems.
+// page functions refuse to combine with a default character; our own UTF-8
+// converters take over (a lone surrogate then becomes U+FFFD, not "?").
 bool AnsiIsUtf8() { return GetACP() == CP_UTF8; }
 
 // The whole text in one call; false when any byte sequence is invalid.

@@ -15,7 +15,8 @@ namespace platform {
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The file an argument of ProgramArguments names: off Windows its bytes unchanged,
-// whatever they are; on Windows its UTF-8 read back as the wide name it came from.
+// whatever they are; on Windows its UTF-8 read back as the wide name it came from
+// (a lone surrogate there already became U+FFFD, so such a name does not return).
 std::filesystem::path PathFromArgument(std::string_view arg);
 
 // Standard output and error pass bytes through unchanged (no CR put before each

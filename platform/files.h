@@ -1,5 +1,6 @@
-// File services of the core, behind one small interface per platform. Nothing
-// here throws; failures are reported through the results.
+// File services of the core, behind one small interface per platform. Failures
+// are reported through the results; only memory running out while a path is built
+// (ToPath, and FileExists and RemoveFile through it) throws std::bad_alloc.
 #pragma once
 
 #include <filesystem>
@@ -25,8 +26,9 @@ bool ReadWholeFile(std::u16string_view path, std::string& bytes);
 
 // Stores bytes as path atomically: they go to a new temporary file in the same
 // folder, which then replaces path in one step. On any failure the temporary file
-// is removed and path is deleted if it exists, so a reader finds either the
-// complete new file or none. True on success.
+// is removed and path is deleted if it exists and can be deleted, so a reader finds
+// either the complete new file or none (or, where the deletion too is refused, the
+// old one). True on success.
 // A folder that takes no new file (no write permission on it) but holds a writable
 // path gets path written in place instead; that write is not atomic (a process
 // killed during it leaves a partial file), and when it fails and the folder also
@@ -67,7 +69,8 @@ class FileBytes : public ByteSource {
 // WriteFileAtomic on a native path.
 bool WriteFileAtomicAt(const std::filesystem::path& path, std::string_view bytes);
 
-// Deletes the file or link at path, never a folder; false when nothing was deleted.
+// Deletes the file, or a link to a file, at path; never a folder or a link to one.
+// False when nothing was deleted.
 bool RemoveFileAt(const std::filesystem::path& path);
 
 // What a path names, links followed; for telling a user why it could not be read

@@ -18,7 +18,7 @@ NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view b
 
 // Writes bytes over the regular file at path (created if missing): truncates it,
 // writes, flushes. False on any failure, which may leave a partial file. Links are
-// not followed.
+// not followed on POSIX; on Windows the write goes through a link.
 bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes);
 
 // Truncates the existing regular file at path to no bytes; false when it cannot.

@@ -55,7 +55,8 @@ class TextLineReader {
   // True once the source failed to read: the lines handed out end early.
   bool Failed() const { return failed_; }
 
-  // Decodes the next line into line (its old content replaced, its capacity reused).
+  // Decodes the next line into line (its old content replaced; its capacity reused
+  // for ASCII lines, a non-ASCII line of UTF-8 or the code page taking a new buffer).
   // False, with line emptied, when no line is left.
   bool Next(std::u16string& line);
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+#include "gaibu/reader_fields.h"
+#include "platform/codepage.h"
+#include "platform/text_lines.h"
 
 namespace gaibu {
 namespace {
@@ -107,6 +110,51 @@ TEST(ReaderCapacity, ReadingAgainAddsRoom) {
   EXPECT_EQ(g.EntCircN, 7);
   EXPECT_EQ(g.EntCirc.capacity(), 7u);
   EXPECT_EQ(g.EntCirc[6].cr, 6);
+}
+
+// A line that row takes: its key (a keyless row's: a number), then numbers up to
+// its least field count, each different, so that no solid's corners coincide.
+std::string LineFor(const ReadRow<LineFields>& row) {
+  std::string line = row.test == KeyTest::Any ? "0" : platform::Utf16ToUtf8(row.key);
+  for (int k = 1; k < row.minN; ++k) {
+    line += ' ';
+    line += std::to_string(k);
+  }
+  return line;
+}
+
+// What the reading pass stores of bytes, by kind code.
+KindCounts Stored(const std::string& bytes) {
+  TJGdata g;
+  EXPECT_TRUE(g.ReadTempText(bytes));
+  KindCounts n{};
+  for (int k = 0; k < g.EntN; ++k) ++n[static_cast<std::size_t>(g.EntNo[static_cast<std::size_t>(k)].yn)];
+  return n;
+}
+
+KindCounts Counted(const std::string& bytes) {
+  platform::TextLineReader lines(bytes);
+  return CountEntities(lines);
+}
+
+// The sizing pass counts what the reading pass stores, row by row of the reader's
+// own tables, with and without a dimension pending: a row whose count disagrees
+// with what its code stores fails here.
+TEST(ReaderCapacity, EveryRowIsCountedAsItIsStored) {
+  std::vector<const ReadRow<LineFields>*> rows;
+  for (const auto& row : HeaderRowTable()) rows.push_back(&row);
+  for (const auto& row : TJGdataAccess::EntityRows::All()) rows.push_back(&row);
+  for (const ReadRow<LineFields>* row : rows) {
+    const std::string line = LineFor(*row);
+    LineFields fields;
+    ASSERT_EQ(RowFor(LineShape(fields, line, 0)), row)
+        << line << ": another row takes the line made for it";
+    for (const std::string before : {"", "msg\r\n"}) {
+      // A record after the line shows whether it left a dimension pending.
+      const std::string bytes = before + line + "\r\ncs 0 0 1 0 \"v\r\n";
+      EXPECT_EQ(Counted(bytes), Stored(bytes)) << before << line;
+    }
+  }
 }
 
 }  // namespace
