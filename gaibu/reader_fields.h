@@ -86,9 +86,6 @@ struct RowCount {
   Dimension dimension = Dimension::Keep;
 };
 
-// One row of the reader's dispatch: the key, how it is tested, the field counts N
-// it accepts, its effect, and what it adds to the tables. Rows are tried in order;
-// the first that holds acts.
 // What the row lookup asks of a line, as LineFields::Split would leave its fields,
 // each found only when asked: its first field (Key) and its number of fields (Count,
 // by the split's own word scan), for the line that starts at pos of run (bytes of
@@ -155,6 +152,9 @@ class LineShape {
   mutable std::string own_;  // field 0 where it is not the bytes as they stand
 };
 
+// One row of the reader's dispatch: the key, how it is tested, the field counts N
+// it accepts, its effect, and what it adds to the tables. Rows are tried in order;
+// the first that holds acts.
 template <class Fields>
 struct ReadRow {
   std::u16string_view key;
