@@ -14,14 +14,13 @@ class Mapping {
  public:
   Mapping(const RECT& area, const Frame& f) : f_(f) {
     const double w = area.right - area.left, h = area.bottom - area.top;
-    scale_ = std::min(w / f.width, h / f.height);
+    scale_ = std::min(w / f.Width(), h / f.Height());
     if (!(scale_ > 0) || !std::isfinite(scale_)) scale_ = 1;
-    left_ = area.left + (w - f.width * scale_) / 2;
-    top_ = area.top + (h - f.height * scale_) / 2;
+    left_ = area.left + (w - f.Width() * scale_) / 2;
+    top_ = area.top + (h - f.Height() * scale_) / 2;
   }
   POINT At(Point p) const {
-    return {Pixel(left_ + (p.x - f_.minX) * scale_),
-            Pixel(top_ + (f_.minY + f_.height - p.y) * scale_)};
+    return {Pixel(left_ + (p.x - f_.Left()) * scale_), Pixel(top_ + (f_.Top() - p.y) * scale_)};
   }
   double Scale() const { return scale_; }
 

@@ -469,16 +469,11 @@ void Measure::ArcExtremes(const Step& s) {
 }
 
 Frame FrameOf(const Measure& m) {
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  if (!m.Empty()) {
-    minX = m.MinX();
-    minY = m.MinY();
-    maxX = m.MaxX();
-    maxY = m.MaxY();
-  }
-  const double side = std::max(maxX - minX, maxY - minY);
-  const double margin = (side > 0 ? side : 1) / 20;
-  return {minX - margin, minY - margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin};
+  Frame f;
+  if (!m.Empty()) f = {m.MinX(), m.MinY(), m.MaxX(), m.MaxY()};
+  const double side = std::max(f.maxX - f.minX, f.maxY - f.minY);
+  f.margin = (side > 0 ? side : 1) / 20;
+  return f;
 }
 
 // ---- Marks of the indicated points ------------------------------------------------
@@ -495,7 +490,7 @@ void MarkPoints(Scene& scene, std::span<const Point> points, double armPixels, i
   scene.Replay(m);
   for (const Point& p : points) m.Add(p);
   const Frame f = FrameOf(m);
-  const double arm = armPixels * std::max(f.width, f.height) / framePixels;
+  const double arm = armPixels * std::max(f.Width(), f.Height()) / framePixels;
   const std::vector<int> used = scene.Colours();
   int rgb = kMarkColours[0];
   for (int c : kMarkColours) {

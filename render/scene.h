@@ -181,7 +181,13 @@ class Measure final : public Canvas {
 // larger side on every side (a drawing of one point, or of none, still gets one),
 // in drawing units; y runs upwards.
 struct Frame {
-  double minX = 0, minY = 0, width = 0, height = 0;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;  // the drawing's own rectangle
+  double margin = 1.0 / 20;
+  double Left() const { return minX - margin; }
+  double Bottom() const { return minY - margin; }
+  double Top() const { return maxY + margin; }
+  double Width() const { return maxX - minX + 2 * margin; }
+  double Height() const { return maxY - minY + 2 * margin; }
 };
 Frame FrameOf(const Measure& m);
 

@@ -253,21 +253,12 @@ struct View {
 
 View Fit(const Measure& m) {
   constexpr int kPixels = kSvgPixels;
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  if (!m.Empty()) {
-    minX = m.MinX();
-    minY = m.MinY();
-    maxX = m.MaxX();
-    maxY = m.MaxY();
-  }
-  // A drawing of one point (or of none) still gets a frame.
-  const double side = std::max(maxX - minX, maxY - minY);
-  const double margin = (side > 0 ? side : 1) / 20;
+  const Frame f = FrameOf(m);
   View v;
-  v.x = minX - margin;
-  v.y = -maxY - margin;
-  v.width = maxX - minX + 2 * margin;
-  v.height = maxY - minY + 2 * margin;
+  v.x = f.Left();
+  v.y = -f.maxY - f.margin;  // the picture's y runs downwards
+  v.width = f.Width();
+  v.height = f.Height();
   const double larger = std::max(v.width, v.height);
   v.pixel = larger / kPixels;
   v.widthPixels = std::max(1, static_cast<int>(std::lround(kPixels * v.width / larger)));
