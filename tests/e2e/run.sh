@@ -111,7 +111,10 @@ run() {
   local first=1 options
   for options in "$@"; do
     # shellcheck disable=SC2086
-    "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" $options >"$base.win.part"
+    # A Wine process that fails to start counts against the scenario, which is then
+    # tried once more, rather than ending the whole table.
+    "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" $options >"$base.win.part" ||
+      fail "run $step: k482-headless.exe ended with status $?"
     # shellcheck disable=SC2086
     "$linux_bin/k482-headless" "$d/linux" $options >"$base.linux.part"
     # Each later headless run shows its window anew; the real window was shown once.
@@ -365,7 +368,8 @@ launcher_run() {
     >"$d/launcher" 2>"$d/launcher.err" || status=$?
   [ "$status" -eq 0 ] || fail "the launcher ended with status $status: $(tail -n 3 "$d/launcher.err")"
   # shellcheck disable=SC2086
-  "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" $options >"$d/win.out"
+  "$run_wine" "$windows_bin/k482-headless.exe" "Z:$d/win" $options >"$d/win.out" ||
+    fail "k482-headless.exe ended with status $?"
   # shellcheck disable=SC2086
   "$linux_bin/k482-headless" "$d/linux" $options >"$d/linux.out"
   [ ! -s "$d/win.out" ] && [ ! -s "$d/linux.out" ] || fail "k482-headless $options printed something"
