@@ -33,10 +33,86 @@ encode() {
   esac
 }
 
+# cp932_faults SOURCE: a line for each character of SOURCE that code page 932
+# lacks, and for each whose second byte there is 0x5E or 0x7C (タ is 83 5E, ポ
+# 83 7C): cmd.exe reads a launcher byte by byte and takes that byte for its own
+# ^ or |, even in a REM line. Nothing when there is none. Other second bytes,
+# 0x5C among them (ソ, 表), cmd.exe leaves alone there; its other signs, % & < >,
+# lie below 0x40, where no second byte falls.
+cp932_faults() {
+  local name=${1#"$root"/} entry line utf8 escaped point distinct="" form char
+  local -a characters forms
+  local -A index=()
+  # One line for each character beyond ASCII: its line, its UTF-8 bytes (hex,
+  # and as printf escapes) and its code point; "bad" for a byte that starts no
+  # UTF-8 sequence.
+  mapfile -t characters < <(crlf "$1" | od -An -tx1 -v | LC_ALL=C awk '
+    BEGIN { for (i = 0; i < 256; i++) value[sprintf("%02x", i)] = i }
+    { for (i = 1; i <= NF; i++) b[n++] = $i }
+    END {
+      line = 1
+      for (i = 0; i < n;) {
+        v = value[b[i]]
+        if (v < 128) { line += v == 10; i++; continue }
+        length_ = v >= 194 && v < 224 ? 2 : v >= 224 && v < 240 ? 3 : v >= 240 && v < 245 ? 4 : 1
+        point = length_ == 2 ? v % 32 : length_ == 3 ? v % 16 : v % 8
+        utf8 = b[i]; escaped = "\\x" b[i]
+        for (k = 1; k < length_; k++) {
+          f = i + k < n ? value[b[i + k]] : 0
+          if (f < 128 || f >= 192) { length_ = 1; break }
+          point = point * 64 + f % 64; utf8 = utf8 b[i + k]; escaped = escaped "\\x" b[i + k]
+        }
+        if (length_ == 1) { print line, "bad", b[i]; i++; continue }
+        printf "%d %s %s %04X\n", line, utf8, escaped, point
+        i += length_
+      }
+    }')
+  # Each character's form in code page 932, all in one run of iconv, one a line:
+  # -c leaves out what code page 932 lacks, and that line stays empty (no second
+  # byte is 0x0A).
+  for entry in "${characters[@]}"; do
+    read -r line utf8 escaped point <<<"$entry"
+    if [ "$utf8" != bad ] && [ -z "${index[$utf8]+known}" ]; then
+      index[$utf8]=${#index[@]}
+      distinct+="$escaped\\n"
+    fi
+  done
+  # shellcheck disable=SC2059 # the escapes are the characters
+  mapfile -t forms < <(printf "$distinct" | iconv -c -f UTF-8 -t CP932 2>/dev/null |
+    od -An -tx1 -v | tr -s ' \n' '  ' | sed 's/ 0a/\n/g')
+  for entry in "${characters[@]}"; do
+    read -r line utf8 escaped point <<<"$entry"
+    if [ "$utf8" = bad ]; then
+      echo "$name:$line: byte 0x${escaped^^} is not UTF-8"
+      continue
+    fi
+    # shellcheck disable=SC2059
+    printf -v char "$escaped"
+    form=${forms[${index[$utf8]}]:-}
+    form=${form// /}
+    form=${form^^}
+    case $form in
+      '') echo "$name:$line: \"$char\" (U+$point) has no code page 932 form" ;;
+      ??5E) echo "$name:$line: \"$char\" is 0x${form:0:2} 0x5E in code page 932; cmd.exe reads its second byte 0x5E as \"^\"" ;;
+      ??7C) echo "$name:$line: \"$char\" is 0x${form:0:2} 0x7C in code page 932; cmd.exe reads its second byte 0x7C as \"|\"" ;;
+    esac
+  done
+}
+
 # convert SOURCE NAME ENCODING: written beside the target first and moved over it
 # when complete, so that a text the encoding cannot hold leaves no file behind.
+# A launcher with a character code page 932 lacks, or one cmd.exe would misread
+# there, is refused with its lines.
 convert() {
-  local target=$out/$2
+  local target=$out/$2 faults
+  if [ "$3" = cp932 ]; then
+    faults=$(cp932_faults "$1")
+    if [ -n "$faults" ]; then
+      echo "$faults" >&2
+      echo "convert: ${1#"$root"/} not written in code page 932" >&2
+      exit 1
+    fi
+  fi
   if ! encode "$1" "$3" >"$target.partial"; then
     rm -f "$target.partial"
     echo "convert: $1 cannot be written as $3" >&2
