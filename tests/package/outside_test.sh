@@ -103,6 +103,26 @@ run_beside "$out/run/template-linux" "$out/template-linux/my-tool"
 cmp -s "$out/run/template-linux/JWC_TEMP.TXT" "$expected" ||
   fail "the template's Linux build did not write $(basename "$expected")"
 
+# The launcher, the host file and the folder the zip is unpacked into hold
+# Japanese text, which a Japanese Windows reads in code page 932: under another
+# code page Wine reads it otherwise, and the comparisons below would blame the
+# template. cmd.exe echoes 日本 as 93 FA 96 7B in code page 932.
+code_page_932() {
+  local bytes
+  bytes=$(cd "$out" && "$run_wine" cmd /c echo 日本 | od -An -tx1 | tr -s ' \n' '  ') || true
+  bytes=${bytes# }
+  bytes=${bytes% }
+  [ "$bytes" = "93 fa 96 7b 0d 0a" ] && return
+  {
+    echo "package: Wine does not run under code page 932: 'cmd /c echo 日本' wrote '$bytes', not '93 fa 96 7b 0d 0a'."
+    echo "  The Linux locale ja_JP.UTF-8 that scripts/wine-env.sh gives Wine is missing (LOCPATH,"
+    echo "  scripts/wine-setup.sh) or not in use (LC_ALL); see step 5 of \"Your own tool, from nothing"
+    echo "  to a zip\" in docs/gaibu.md. The template's Windows build is not tried."
+  } >&2
+  return 1
+}
+code_page_932 || exit 1
+
 build "$root/examples/template" "$out/template-windows" windows package
 zip=$out/template-windows/my-tool-1.0.0-win64.zip
 folder="$out/run/my-tool 外部変形"
