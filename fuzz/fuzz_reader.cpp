@@ -103,6 +103,18 @@ class CheckingListener : public gaibu::ReadListener {
         break;
     }
   }
+  // Told right after LineRead of the same line, with a doubt it can name.
+  void LineDoubtful(const gaibu::DoubtfulLine& line) override {
+    Require(line.number == last_ && !line.fields.empty() && !line.text.empty());
+    const int n = static_cast<int>(line.fields.size());
+    Require(line.fieldsRead >= 1 && line.fieldsRead <= n);
+    bool dropped = false;
+    for (int k = line.fieldsRead; k < n; ++k) dropped = dropped || !line.fields[k].empty();
+    for (const gaibu::UnreadNumber& u : line.unreadNumbers) Require(u.field >= 0 && u.field < n);
+    Require(dropped || !line.unreadNumbers.empty() ||
+            line.keyValue != gaibu::ValueInKey::AsWritten);
+    Require(line.key.empty() || line.fields[0].starts_with(line.key));
+  }
 
  private:
   void Next(long long number) {

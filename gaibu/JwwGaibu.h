@@ -232,6 +232,45 @@ struct IgnoredLine {
   std::vector<FieldCountRange> forms;
 };
 
+// What became of the value a key carries in its own field ("lc2", "lg0", "hp3").
+enum class ValueInKey {
+  AsWritten,           // read as written, or the key carries none
+  Missing,             // nothing follows the key ("lc", or "lc 2" with a blank): read as 0
+  Unreadable,          // what follows is no value the key takes ("lcx"): read as 0
+  OutOfRange,          // a value beyond what the key takes: read as 0 ("cc9"), or, for
+                       // an indicated point, nothing stored ("hp0", "hp100")
+  FirstCharacterOnly,  // the key takes one character of value, and more follow ("lg12"
+                       // is layer group 1)
+};
+
+// A field a row read as a number that holds none: it was read as 0.
+struct UnreadNumber {
+  int field = 0;       // its index, the key's field being 0
+  bool whole = false;  // the row takes a whole number there ("1.5" is none)
+};
+
+// A line a row of the reader took, which reads other than it may look. The views are
+// valid during the call only.
+struct DoubtfulLine {
+  long long number = 0;      // its line number, from 1
+  std::u16string_view text;  // the whole line as decoded
+  // The key of the row that took it ("ch", "lc", "pt" ...); "" for four fields without
+  // a key, read as a line.
+  std::u16string_view key;
+  std::vector<std::u16string_view> fields;  // its fields, field 0 first
+  // How many fields the row read, field 0 counted: the fields after them are dropped
+  // (those that hold something make the line doubtful; a blank at its end adds an
+  // empty one, which is not).
+  int fieldsRead = 0;
+  bool lastReadIsText = false;  // the last field read is a text: a text's, a block's
+                                // name, a layer's name
+  std::vector<UnreadNumber> unreadNumbers;
+  ValueInKey keyValue = ValueInKey::AsWritten;
+  // The forms of the rows keyed by field 0, in the reader's order: for four fields read
+  // as a line although field 0 is a key with other forms ("pt 1 2 3"); else empty.
+  std::vector<FieldCountRange> keyForms;
+};
+
 // Told by the reader what it made of each line of a file (TJGdata::SetReadListener).
 // Lines that hold nothing (empty, blanks or control characters only, a lone '"') are
 // told as neither.
@@ -245,6 +284,12 @@ class ReadListener {
   virtual void LineRead(long long number, std::u16string_view key) = 0;
   // A line no row of the reader takes: it changes nothing.
   virtual void LineIgnored(const IgnoredLine& line) = 0;
+  // A line just told to LineRead that the reader may not have read as its writer
+  // meant: fields after those its row reads hold something (a text whose '"' was
+  // forgotten keeps its first word alone), a field read as a number holds none, or
+  // the value a key carries is missing or beyond it (see DoubtfulLine). A line a host
+  // writes is never told here.
+  virtual void LineDoubtful(const DoubtfulLine& line) { (void)line; }
 };
 
 struct TJGdataAccess;  // the library's own way into the private state (gaibu/access.h)

@@ -33,10 +33,26 @@ struct TJGdataAccess::HeaderRows {
   // before it ("$" makes it a hexadecimal digit); 0 when there is none.
   static int DigitAt(const Fields& f, std::size_t at, std::u16string_view prefix) {
     std::u16string_view key = f.Field(0);
-    if (at >= key.size()) return 0;
+    if (at >= key.size()) {
+      f.NoteKeyValue(ValueInKey::Missing);
+      return 0;
+    }
+    if (at + 1 < key.size()) f.NoteKeyValue(ValueInKey::FirstCharacterOnly);
     std::u16string text(prefix);
     text += key[at];
-    return myfunc::detail::ParseIntZero(text);
+    const int value = myfunc::detail::ParseIntZero(text);
+    if (value == 0) NoteIntValue(f, text);
+    return value;
+  }
+  // For a listener: a whole number read as 0 from the value a key carries, which
+  // may stand for none.
+  static void NoteIntValue(const Fields& f, std::u16string_view value) {
+    if (!f.Noting()) return;
+    if (value.empty() || value == u"$") {
+      f.NoteKeyValue(ValueInKey::Missing);
+    } else if (!myfunc::detail::ReadsAsInteger(value)) {
+      f.NoteKeyValue(ValueInKey::Unreadable);
+    }
   }
 
   static void File(TJGdata& g, const Fields& f) { g.ZumenFile = Tail(f, 5); }
@@ -76,7 +92,7 @@ struct TJGdataAccess::HeaderRows {
   // A name may hold blanks: the fields after the key are joined again by one blank.
   static std::u16string Name(const Fields& f) {
     std::u16string name(Tail(f, 3));
-    for (int k = 1; k < f.Count(); ++k) name.append(1, u' ').append(f.Field(k));
+    for (int k = 1; k < f.Count(); ++k) name.append(1, u' ').append(f.Text(k));
     return name;
   }
   static void Lgn(TJGdata& g, const Fields& f) {
@@ -116,7 +132,12 @@ struct TJGdataAccess::HeaderRows {
     if (f.Count() >= 2 && ValidLayer(g.w_LGrp, b)) g.LayStat[g.w_LGrp * 16 + b] = f.I(1);
     g.w_CrvFl = false;
   }
-  static int IntArg(const Fields& f) { return myfunc::detail::ParseIntZero(Tail(f, 2)); }
+  static int IntArg(const Fields& f) {
+    const std::u16string_view value = Tail(f, 2);
+    const int b = myfunc::detail::ParseIntZero(value);
+    if (b == 0) NoteIntValue(f, value);
+    return b;
+  }
   static void Lc(TJGdata& g, const Fields& f) {
     int b = IntArg(f);
     TakeFirst(g.w_FlgCol, g.CurCol, b);
@@ -164,6 +185,7 @@ struct TJGdataAccess::HeaderRows {
   }
   static void Cc(TJGdata& g, const Fields& f) {
     int b = DigitAt(f, 2, u"");
+    if (b < 0 || b > 8) f.NoteKeyValue(ValueInKey::OutOfRange);
     g.w_Mbs = b >= 0 && b <= 8 ? b : 0;
     g.w_CrvFl = false;
   }
@@ -200,8 +222,15 @@ struct TJGdataAccess::HeaderRows {
       end = at;
       sta = code;
     }
-    int k = myfunc::detail::ParseIntZero(key.substr(2, end - 2));
-    if (k < 1 || k > 99) return;
+    const std::u16string_view number = key.substr(2, end - 2);
+    int k = myfunc::detail::ParseIntZero(number);
+    if (k < 1 || k > 99) {
+      if (f.Noting()) {
+        if (k == 0) NoteIntValue(f, number);
+        if (k != 0 || myfunc::detail::ReadsAsInteger(number)) f.NoteKeyValue(ValueInKey::OutOfRange);
+      }
+      return;
+    }
     g.IPoints[k] = TJwwIndPoint{true, f.F(1), f.F(2), sta};
     ++g.IPointN;
   }
@@ -213,7 +242,9 @@ struct TJGdataAccess::HeaderRows {
       std::size_t at = key.find(suffix, 3);
       if (at != std::u16string_view::npos) end = at;
     }
-    g.w_IPNo = myfunc::detail::ParseIntZero(key.substr(3, end - 3));
+    const std::u16string_view number = key.substr(3, end - 3);
+    g.w_IPNo = myfunc::detail::ParseIntZero(number);
+    if (g.w_IPNo == 0) NoteIntValue(f, number);
   }
 
   // What takes a line that holds nothing (empty, or blanks only): no row acts.
@@ -242,11 +273,42 @@ struct TJGdataAccess::HeaderRows {
   // Tells listener what became of line number: the row that took it, or why none
   // did; text is the line as it stood, f its fields.
   template <class Text>
-  static void Tell(const ReadRow<Fields>* row, const Fields& f, Text text, long long number,
-                   ReadListener& listener) {
+  static void Tell(const ReadRow<Fields>* row, const Fields& f, const FieldReads& reads, Text text,
+                   long long number, ReadListener& listener) {
     if (row == &kNothing) return;
-    if (row != nullptr) return listener.LineRead(number, row->key);
-    TellIgnored(f, std::u16string(text.begin(), text.end()), number, listener);
+    if (row == nullptr) return TellIgnored(f, std::u16string(text.begin(), text.end()), number, listener);
+    listener.LineRead(number, row->key);
+    if (Doubtful(f, reads)) {
+      TellDoubtful(*row, f, reads, std::u16string(text.begin(), text.end()), number, listener);
+    }
+  }
+
+  // Whether a line a row took may not be read as meant: fields after those the row
+  // read hold something, a number field holds no number, or the key's value is amiss.
+  static bool Doubtful(const Fields& f, const FieldReads& reads) {
+    if (!reads.unread.empty() || reads.keyValue != ValueInKey::AsWritten) return true;
+    for (int k = reads.last + 1; k < f.Count(); ++k) {
+      if (!f.Field(k).empty()) return true;
+    }
+    return false;
+  }
+
+  static void TellDoubtful(const ReadRow<Fields>& row, const Fields& f, const FieldReads& reads,
+                           std::u16string_view text, long long number, ReadListener& listener) {
+    DoubtfulLine line;
+    line.number = number;
+    line.text = text;
+    line.key = row.key;
+    for (int k = 0; k < f.Count(); ++k) line.fields.push_back(f.Field(k));
+    line.fieldsRead = std::min(reads.last + 1, f.Count());
+    line.lastReadIsText = reads.lastIsText;
+    line.unreadNumbers = reads.unread;
+    line.keyValue = reads.keyValue;
+    if (row.test == KeyTest::Any) {  // four fields read as a line: has field 0 other forms?
+      AppendForms(kRows, line.fields[0], false, line.keyForms);
+      EntityRows::AppendForms(line.fields[0], false, line.keyForms);
+    }
+    listener.LineDoubtful(line);
   }
 
   // Why no row took the line: the forms its key has, or, when no key matches, the
@@ -339,20 +401,23 @@ namespace {
 void ReadLines(TJGdata& g, platform::TextLineReader& lines, ReadListener* listener) {
   g.MojiCode = lines.Encoding() == platform::TextEncoding::Utf8;
   auto fields = std::make_unique<LineFields>();
+  FieldReads reads;
+  if (listener != nullptr) fields->NoteReads(&reads);
   std::string_view ascii;
   std::u16string line;
   for (long long number = 1;; ++number) {
     auto form = lines.NextLine(ascii, line);
     if (form == platform::TextLineReader::LineForm::End) break;
     using Rows = TJGdataAccess::HeaderRows;
+    if (listener != nullptr) reads.Reset();
     if (form == platform::TextLineReader::LineForm::Ascii) {
       const auto* row = Rows::ReadLine(g, ascii, *fields);
-      if (listener != nullptr) Rows::Tell(row, *fields, ascii, number, *listener);
+      if (listener != nullptr) Rows::Tell(row, *fields, reads, ascii, number, *listener);
     } else if (listener == nullptr) {
       Rows::ReadOwnLine(g, line, *fields);
     } else {  // split in a copy, so that a line ignored can be shown as it stood
       const auto* row = Rows::ReadLine(g, std::u16string_view(line), *fields);
-      Rows::Tell(row, *fields, std::u16string_view(line), number, *listener);
+      Rows::Tell(row, *fields, reads, std::u16string_view(line), number, *listener);
     }
   }
 }

@@ -68,7 +68,7 @@ struct TJGdataAccess::EntityRows::Rows {
     t.y1 = f.F(2);
     t.x2 = f.F(3);
     t.y2 = f.F(4);
-    t.st = f.Field(5);
+    t.st = f.Text(5);
   }
   template <int No>
   static void Text(TJGdata& g, const Fields& f) {
@@ -109,7 +109,7 @@ struct TJGdataAccess::EntityRows::Rows {
     auto& e = AppendEntity(g, kEntBlk, g.EntBlk, g.EntBlkN);
     e.px = f.F(1);
     e.py = f.F(2);
-    e.nam = f.Field(3);
+    e.nam = f.Text(3);
     EndEntity(g);
   }
 

@@ -308,13 +308,30 @@ std::u16string_view LineFields::Field(int k) const {
 }
 
 double LineFields::F(int k) const {
-  if (bytes_ == nullptr || k < 0 || k >= n_) return myfunc::detail::ParseFloatZero(Field(k));
-  return myfunc::detail::ParseFloatZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
+  const double value =
+      bytes_ == nullptr || k < 0 || k >= n_
+          ? myfunc::detail::ParseFloatZero(Field(k))
+          : myfunc::detail::ParseFloatZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
+  if (reads_ != nullptr) [[unlikely]] NoteNumber(k, false, value == 0);
+  return value;
 }
 
 int LineFields::I(int k) const {
-  if (bytes_ == nullptr || k < 0 || k >= n_) return myfunc::detail::ParseIntZero(Field(k));
-  return myfunc::detail::ParseIntZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
+  const int value =
+      bytes_ == nullptr || k < 0 || k >= n_
+          ? myfunc::detail::ParseIntZero(Field(k))
+          : myfunc::detail::ParseIntZero(std::string_view(bytes_ + begin_[k], end_[k] - begin_[k]));
+  if (reads_ != nullptr) [[unlikely]] NoteNumber(k, true, value == 0);
+  return value;
+}
+
+// A 0 may stand for a text that is no number; the rows read no field the line lacks.
+void LineFields::NoteNumber(int k, bool whole, bool zero) const {
+  reads_->Read(k, false);
+  if (!zero || k < 0 || k >= n_) return;
+  const std::u16string_view text = Field(k);
+  if (!(whole ? myfunc::detail::ReadsAsInteger(text) : myfunc::detail::ReadsAsNumber(text)))
+    reads_->unread.push_back(UnreadNumber{k, whole});
 }
 
 }  // namespace gaibu

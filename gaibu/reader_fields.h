@@ -18,6 +18,29 @@ namespace gaibu {
 
 class LineShape;
 
+// What the row that took a line read of it, noted while a listener is told of every
+// line (LineFields::NoteReads): the last field read and whether as a text, the
+// fields read as numbers that hold none, and what became of the value its key
+// carries.
+struct FieldReads {
+  int last = 0;  // field 0 is the key, always read
+  bool lastIsText = false;
+  std::vector<UnreadNumber> unread;
+  ValueInKey keyValue = ValueInKey::AsWritten;
+
+  void Reset() {
+    last = 0;
+    lastIsText = false;
+    unread.clear();
+    keyValue = ValueInKey::AsWritten;
+  }
+  void Read(int k, bool text) {
+    if (k < last) return;
+    last = k;
+    lastIsText = text;
+  }
+};
+
 class LineFields {
  public:
   static constexpr int kMaxFields = 400;
@@ -44,6 +67,21 @@ class LineFields {
   // Field k read as a real or an integer; 0 when it is no number or missing.
   double F(int k) const;
   int I(int k) const;
+  // Field k read as a text by a row: Field(k), noted as read.
+  std::u16string_view Text(int k) const {
+    if (reads_ != nullptr) reads_->Read(k, true);
+    return Field(k);
+  }
+
+  // What the rows read of each line from now on is noted in reads, which the caller
+  // resets before each line (nullptr, the default: nothing is noted, and reading
+  // does no work for it).
+  void NoteReads(FieldReads* reads) { reads_ = reads; }
+  bool Noting() const { return reads_ != nullptr; }
+  // The value the key carries, as the row found it; only a doubt is noted.
+  void NoteKeyValue(ValueInKey value) const {
+    if (reads_ != nullptr && value != ValueInKey::AsWritten) reads_->keyValue = value;
+  }
   // The first character of field 0; 0 when it is empty.
   char16_t First() const {
     if (n_ == 0 || end_[0] == begin_[0]) return 0;
@@ -60,6 +98,8 @@ class LineFields {
   bool SplitInPlace(std::string_view ascii);
   // The same a byte at a time, for lines with quotes, '=' or control characters.
   bool SplitInPlaceSlowly(std::string_view ascii);
+  // Field k read as a number by a row, value being what it read.
+  void NoteNumber(int k, bool whole, bool zero) const;
 
   // Field k is [begin_[k], end_[k]) of the line's bytes (bytes_ set) or of text_.
   // A field read from bytes is widened into text_ at the same place when its text
@@ -69,6 +109,7 @@ class LineFields {
   std::array<std::size_t, kMaxFields> begin_{};
   std::array<std::size_t, kMaxFields> end_{};
   int n_ = 0;
+  FieldReads* reads_ = nullptr;
 };
 
 enum class KeyTest { Exact, Prefix, Any };

@@ -248,6 +248,34 @@ double ParseFloatZero(std::string_view ascii) {
   return ParseAscii(ascii.data(), ascii.data() + ascii.size());
 }
 
+bool ReadsAsNumber(std::u16string_view s) {
+  if (ParseFloatZero(s) != 0) return true;
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
+  bool negative = false;
+  if (!ReadLead(p, end, negative)) return false;
+  // The form ParseDigits takes, and where the first digit that is not 0 stands: a
+  // value read as 0 from such a digit either overflowed (it stands at or above the
+  // units) or rounded to 0 from below.
+  bool sawDigitOrPoint = false, nonZero = false;
+  std::int64_t magnitude = 0;  // the power of ten of the first digit not 0, plus one
+  for (; p < end && IsDigit(*p); ++p) {
+    sawDigitOrPoint = true;
+    nonZero = nonZero || *p != '0';
+    if (nonZero) ++magnitude;
+  }
+  if (p < end && *p == '.') {
+    sawDigitOrPoint = true;
+    for (++p; p < end && IsDigit(*p); ++p) {
+      if (!nonZero && *p == '0') --magnitude;
+      nonZero = nonZero || *p != '0';
+    }
+  }
+  std::int64_t exponent = 0;
+  if (!sawDigitOrPoint || !ReadExponent(p, end, exponent) || p != end) return false;
+  return !nonZero || magnitude + exponent <= 0;
+}
+
 double ParseFloatZeroCarefully(std::u16string_view s) {
   const char16_t* p = s.data();
   const char16_t* const end = p + s.size();

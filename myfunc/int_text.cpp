@@ -16,8 +16,10 @@ int HexValue(Char c) {
   return -1;
 }
 
+// The number s holds into value; false, value 0, when it holds none.
 template <class Char>
-int ParseInt(std::basic_string_view<Char> s) {
+bool ParseInt(std::basic_string_view<Char> s, int& value) {
+  value = 0;
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n && s[i] == ' ') ++i;
@@ -31,21 +33,29 @@ int ParseInt(std::basic_string_view<Char> s) {
     hex = true;
     i += 2;
   }
-  if (i == n) return 0;  // no digit
+  if (i == n) return false;  // no digit
   // Accumulate the magnitude; anything beyond 32 bits is out of range (0), so the
   // scan can stop there without reading the rest of a long text.
-  std::uint64_t value = 0;
+  std::uint64_t magnitude = 0;
   const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
   for (; i < n; ++i) {
     const int digit = hex ? HexValue(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
-    if (digit < 0) return 0;
-    value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
-    if (value > limit) return 0;
+    if (digit < 0) return false;
+    magnitude = magnitude * (hex ? 16 : 10) + static_cast<unsigned>(digit);
+    if (magnitude > limit) return false;
   }
   // Hexadecimal is the 32-bit pattern ($FFFFFFFF is -1), then negated; both steps wrap.
-  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
   if (negative) bits = 0u - bits;
-  return static_cast<int>(bits);
+  value = static_cast<int>(bits);
+  return true;
+}
+
+template <class Char>
+int ParseInt(std::basic_string_view<Char> s) {
+  int value = 0;
+  ParseInt(s, value);
+  return value;
 }
 
 }  // namespace
@@ -55,6 +65,11 @@ std::u16string BoolToStr01(bool b) { return b ? u"1" : u"0"; }
 int detail::ParseIntZero(std::u16string_view s) { return ParseInt(s); }
 
 int detail::ParseIntZero(std::string_view ascii) { return ParseInt(ascii); }
+
+bool detail::ReadsAsInteger(std::u16string_view s) {
+  int value = 0;
+  return ParseInt(s, value);
+}
 
 int StrToIntZero(const std::u16string& s) { return detail::ParseIntZero(s); }
 

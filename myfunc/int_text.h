@@ -10,5 +10,8 @@ namespace myfunc::detail {
 int ParseIntZero(std::u16string_view s);
 // The same for text of ASCII bytes, each byte one character.
 int ParseIntZero(std::string_view ascii);
+// Whether StrToIntZero reads s as a whole number: false when its 0 stands for a text
+// that is none (empty, malformed, or beyond 32 bits).
+bool ReadsAsInteger(std::u16string_view s);
 
 }  // namespace myfunc::detail

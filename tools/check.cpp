@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+#include "myfunc/MyFunc.h"
+#include "myfunc/float_parse.h"
 #include "platform/codepage.h"
 #include "platform/text_lines.h"
 #include "platform/unicode.h"
@@ -17,7 +19,7 @@ namespace gaibu_tool {
 
 namespace {
 
-constexpr std::string_view kCheckUsage = "usage: gaibu-tool check FILE";
+constexpr std::string_view kCheckUsage = "usage: gaibu-tool check FILE [--answer]";
 
 // The keys of the lines that set what the entities after them take: layer group,
 // layer, colour, line type, width, font, text style and code, flags, point colour,
@@ -80,6 +82,10 @@ std::string Reason(const gaibu::IgnoredLine& line) {
   if (line.emptyLastField) has += ", the blanks at its end adding an empty one";
   switch (line.reason) {
     case gaibu::IgnoredBecause::UnknownKey:
+      // A line of numbers is a line drawn whose count is wrong, not a key misspelt.
+      if (myfunc::detail::ReadsAsNumber(line.key)) {
+        return "a line needs " + FormsText(line.forms) + " numbers, " + has;
+      }
       return "unknown key " + key + ", and not the " + FormsText(line.forms) +
              " fields of a line: " + has;
     case gaibu::IgnoredBecause::TooFewFields:
@@ -91,12 +97,120 @@ std::string Reason(const gaibu::IgnoredLine& line) {
          ", " + has;
 }
 
+// The fields from..to-1 of a line joined by one blank, in double quotes.
+std::string Joined(const gaibu::DoubtfulLine& line, std::size_t from, std::size_t to) {
+  std::u16string text;
+  for (std::size_t k = from; k < to && k < line.fields.size(); ++k) {
+    if (k > from) text += u' ';
+    text += line.fields[k];
+  }
+  return Quoted(text);
+}
+
+// The number the reader made of a field of numbers, as the host would show it.
+std::string ValueText(std::u16string_view field) {
+  return platform::Utf16ToUtf8(myfunc::FloatToText(myfunc::StrToFloatZero(std::u16string(field))));
+}
+
+// What the reader made of a line that may not read as meant, in its own terms:
+// each doubt of the line, joined by "; ".
+std::string Doubts(const gaibu::DoubtfulLine& line) {
+  std::vector<std::string> doubts;
+  const std::size_t n = line.fields.size();
+  const std::size_t read = static_cast<std::size_t>(line.fieldsRead);
+  const std::string key = Quoted(line.key);
+  bool keyAsNumber = false;
+  if (line.key.empty()) {  // four fields read as a line: is field 0 meant as a key?
+    for (const gaibu::UnreadNumber& u : line.unreadNumbers) keyAsNumber = keyAsNumber || u.field == 0;
+  }
+  if (keyAsNumber) {
+    const std::string first = Quoted(line.fields[0]);
+    std::string doubt = "read as a line from (0, " + ValueText(line.fields[1]) + ") to (" +
+                        ValueText(line.fields[2]) + ", " + ValueText(line.fields[3]) + "): ";
+    if (line.keyForms.empty()) {
+      doubt += first + " is no key the reader knows, and four fields are a line, " + first +
+               " read as the number 0";
+    } else {
+      doubt += first + " takes " + FormsText(line.keyForms) + " fields, not 4, so the line is " +
+               "read as a line, " + first + " as the number 0";
+    }
+    doubts.push_back(doubt);
+  }
+  // An indicated point without a number it takes is not stored at all.
+  if (line.key == u"hp" && line.keyValue != gaibu::ValueInKey::AsWritten) {
+    return "nothing is stored: an indicated point's number, 1 to 99, follows \"hp\" directly "
+           "(\"hp1\")";
+  }
+  switch (line.keyValue) {
+    case gaibu::ValueInKey::AsWritten:
+      break;
+    case gaibu::ValueInKey::Missing: {
+      std::string doubt = key + " carries no value of its own, and is read as " +
+                          Quoted(std::u16string(line.key) + u"0");
+      if (read < n && !line.fields[read].empty() && read == 1) {
+        doubt += " (a blank stands between " + key + " and " + Quoted(line.fields[1]) +
+                 ": write " + Quoted(std::u16string(line.key) + std::u16string(line.fields[1])) +
+                 ")";
+      }
+      doubts.push_back(doubt);
+      break;
+    }
+    case gaibu::ValueInKey::Unreadable:
+      doubts.push_back(Quoted(line.fields[0].substr(line.key.size())) + " after " + key +
+                       " is no value it takes, and is read as 0");
+      break;
+    case gaibu::ValueInKey::OutOfRange:
+      doubts.push_back(Quoted(line.fields[0].substr(line.key.size())) + " after " + key +
+                       " is beyond the values it takes, and is read as 0");
+      break;
+    case gaibu::ValueInKey::FirstCharacterOnly: {
+      const std::u16string_view value = line.fields[0].substr(line.key.size());
+      doubts.push_back(key + " takes one character of value: " + Quoted(value.substr(0, 1)) +
+                       " is read, " + Quoted(value.substr(1)) + " is not");
+      break;
+    }
+  }
+  for (const gaibu::UnreadNumber& u : line.unreadNumbers) {
+    if (keyAsNumber && u.field == 0) continue;
+    doubts.push_back(Quoted(line.fields[static_cast<std::size_t>(u.field)]) +
+                     (u.whole ? " is no whole number the reader takes" : " is no number the reader takes") +
+                     ", and is read as 0");
+  }
+  bool dropped = false;
+  for (std::size_t k = read; k < n; ++k) dropped = dropped || !line.fields[k].empty();
+  // The blank-separated value of a key was said above.
+  if (dropped && !(line.keyValue == gaibu::ValueInKey::Missing && read == 1 && n == 2)) {
+    const std::string rest = Joined(line, read, n);
+    if (line.lastReadIsText && read >= 2) {
+      doubts.push_back("its text is " + Quoted(line.fields[read - 1]) + " alone, and " + rest +
+                       " after it is dropped (a text that holds blanks starts with '\"')");
+    } else {
+      doubts.push_back(key.empty() || line.key.empty()
+                           ? rest + " after the fields a line takes is dropped"
+                           : key + " reads " + Number(static_cast<long long>(read)) +
+                                 (read == 1 ? " field" : " fields") + ", the key counted: " + rest +
+                                 " after them is dropped");
+    }
+  }
+  std::string text;
+  for (const std::string& d : doubts) {
+    if (!text.empty()) text += "; ";
+    text += d;
+  }
+  return text;
+}
+
 // The reader's account of the lines, as check reports it.
 class Account : public gaibu::ReadListener {
  public:
   void LineRead(long long, std::u16string_view key) override {
     ++read;
     if (IsAttributeKey(key)) ++attributes;
+  }
+  void LineDoubtful(const gaibu::DoubtfulLine& line) override {
+    doubtful += "  line " + Number(line.number) + ": " + FirstCharacters(line.text) + ": " +
+                Doubts(line) + "\n";
+    ++doubtfulN;
   }
   // "hq" as the first line is the host's own mark, not a line lost.
   void LineIgnored(const gaibu::IgnoredLine& line) override {
@@ -109,9 +223,9 @@ class Account : public gaibu::ReadListener {
     ++ignoredN;
   }
 
-  long long read = 0, attributes = 0, ignoredN = 0;
+  long long read = 0, attributes = 0, ignoredN = 0, doubtfulN = 0;
   bool hqFirst = false;
-  std::string ignored;
+  std::string ignored, doubtful;
 };
 
 std::string EncodingText(std::string_view bytes) {
@@ -155,24 +269,43 @@ std::string EntitiesText(const gaibu::TJGdata& g) {
 }  // namespace
 
 int Check(const std::vector<std::string>& args) {
-  if (args.size() != 1) return UsageError(kCheckUsage);
+  std::vector<std::string> operands;
+  bool answer = false;
+  for (const std::string& arg : args) {
+    if (arg == "--answer" && !answer) {
+      answer = true;
+    } else if (arg.starts_with("--")) {
+      return UsageError(kCheckUsage);
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  if (operands.size() != 1) return UsageError(kCheckUsage);
+  const std::string& file = operands[0];
   gaibu::TJGdata g;
   Account account;
   g.SetReadListener(&account);
   std::string bytes;
-  if (!ReadInputText(g, args[0], bytes)) return 1;
+  if (!ReadInputText(g, file, bytes)) return 1;
 
-  std::string report = "file: " + args[0] + "\n";
+  std::string report = "file: " + file + "\n";
   report += "encoding: " + EncodingText(bytes) + "\n";
   report += account.hqFirst ? "first line \"hq\": yes, the host draws nothing from this file\n"
                             : "first line \"hq\": no\n";
-  report += "lines read: " + Number(account.read) + ", attribute lines among them: " +
-            Number(account.attributes) + "\n";
+  report += "lines understood: " + Number(account.read) + " of the " +
+            Number(account.read + account.ignoredN + (account.hqFirst ? 1 : 0)) +
+            " that hold something, attribute lines among them: " + Number(account.attributes) +
+            "\n";
   report += "indicated points: " + Number(g.IPointN) + "\n";
   report += EntitiesText(g);
   report += "lines ignored: " + Number(account.ignoredN) + "\n" + account.ignored;
+  report += "lines read, but maybe not as meant: " + Number(account.doubtfulN) + "\n" +
+            account.doubtful;
   if (!PrintOutput(report)) return 1;
-  return account.ignoredN == 0 ? 0 : 1;
+  // A tool's answer that still starts with "hq" was not stored: whatever its other
+  // lines say, the host draws nothing. The host's own file starts so by right.
+  if (answer && account.hqFirst) return 3;
+  return account.ignoredN == 0 && account.doubtfulN == 0 ? 0 : 1;
 }
 
 }  // namespace gaibu_tool

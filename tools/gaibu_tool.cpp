@@ -32,11 +32,16 @@ constexpr std::string_view kHelp =
     "      (polyline groups bracketed with --grouped), with the overrides of layer\n"
     "      group, layer, colour, line type, width, text colour, text code and solid\n"
     "      RGB value (default -1 -1 -1 -1 -1 -1 -1 0: each entity's own)\n"
-    "  gaibu-tool check FILE\n"
+    "  gaibu-tool check FILE [--answer]\n"
     "      what the host will make of FILE: its encoding, whether \"hq\" is still\n"
-    "      its first line, its entities and attribute lines, and every line the\n"
-    "      reader ignores, with its number and why; exit status 1 when a line is\n"
-    "      ignored\n"
+    "      its first line, its entities and attribute lines, every line the reader\n"
+    "      ignores, with its number and why, and every line it reads but maybe not\n"
+    "      as meant (a text's '\"' forgotten, four fields read as a line, a blank\n"
+    "      after a key that carries its value ...), with what it made of it; exit\n"
+    "      status 0 when the host reads every line as written, 1 when a line is\n"
+    "      ignored or in doubt; with --answer, FILE is a tool's answer, and status 3\n"
+    "      says that its first line is still \"hq\": the tool stored nothing and\n"
+    "      the host draws nothing\n"
     "  gaibu-tool svg FILE OUT.svg [--host HOSTFILE]\n"
     "      the entities of FILE drawn as the host shows them, on a white sheet; with\n"
     "      --host, FILE is a tool's answer to the host file HOSTFILE, drawn at the\n"
@@ -44,7 +49,8 @@ constexpr std::string_view kHelp =
     "  gaibu-tool --help | --version\n"
     "\n"
     "Exit status: 0 done; 1 a file could not be read or written (nothing is then\n"
-    "written), or check found an ignored line; 2 a usage error.\n";
+    "written), or check found a line ignored or in doubt; 2 a usage error; 3 check\n"
+    "--answer found \"hq\" still the first line.\n";
 
 constexpr std::string_view kDumpUsage = "usage: gaibu-tool dump FILE";
 constexpr std::string_view kReemitUsage =

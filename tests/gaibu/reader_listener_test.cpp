@@ -122,6 +122,109 @@ TEST(ReaderListener, ShowsTheWholeLine) {
   EXPECT_EQ(told[0].reason, IgnoredBecause::UnknownKey);
 }
 
+// What a listener hears of a line a row took but may not have read as meant.
+struct Doubt {
+  long long number = 0;
+  std::u16string key;
+  int fields = 0, fieldsRead = 0;
+  bool lastReadIsText = false;
+  std::vector<std::pair<int, bool>> unread;
+  ValueInKey keyValue = ValueInKey::AsWritten;
+  std::vector<std::pair<int, int>> keyForms;
+};
+
+class DoubtRecorder : public ReadListener {
+ public:
+  void LineRead(long long, std::u16string_view) override {}
+  void LineIgnored(const IgnoredLine&) override {}
+  void LineDoubtful(const DoubtfulLine& line) override {
+    Doubt& d = doubts.emplace_back();
+    d.number = line.number;
+    d.key = line.key;
+    d.fields = static_cast<int>(line.fields.size());
+    d.fieldsRead = line.fieldsRead;
+    d.lastReadIsText = line.lastReadIsText;
+    for (const UnreadNumber& u : line.unreadNumbers) d.unread.emplace_back(u.field, u.whole);
+    d.keyValue = line.keyValue;
+    for (const FieldCountRange& r : line.keyForms) d.keyForms.emplace_back(r.min, r.max);
+  }
+  std::vector<Doubt> doubts;
+};
+
+std::vector<Doubt> Doubts(std::string_view bytes) {
+  TJGdata g;
+  DoubtRecorder recorder;
+  g.SetReadListener(&recorder);
+  EXPECT_TRUE(g.ReadTempText(bytes));
+  return recorder.doubts;
+}
+
+// Lines a row takes although they do not read as they look: what was dropped, which
+// numbers hold none, what became of a key's value.
+TEST(ReaderListener, TellsOfLinesReadOtherThanTheyLook) {
+  using V = ValueInKey;
+  using Unread = std::vector<std::pair<int, bool>>;
+  struct Case {
+    const char* line;
+    const char* key;
+    int fields, fieldsRead;
+    bool lastReadIsText;
+    Unread unread;
+    V keyValue;
+    Forms keyForms;
+  };
+  const Case cases[] = {
+      // The text's '"' forgotten: its first word alone is the text.
+      {"ch 0 0 1 0 3640 x 2730", "ch", 8, 6, true, {}, V::AsWritten, {}},
+      // Four fields whose first is no number: a line, that field read as 0.
+      {"xx 1 2 3", "", 4, 4, false, {{0, false}}, V::AsWritten, {}},
+      {"pt 1 2 3", "", 4, 4, false, {{0, false}}, V::AsWritten, {{3, 3}, {6, kMore}}},
+      {"0 0 1e999 zz", "", 4, 4, false, {{2, false}, {3, false}}, V::AsWritten, {}},
+      // A key's value: missing, unreadable, beyond the key, longer than it reads.
+      {"lc 2", "lc", 2, 1, false, {}, V::Missing, {}},
+      {"lcx", "lc", 1, 1, false, {}, V::Unreadable, {}},
+      {"cc9", "cc", 1, 1, false, {}, V::OutOfRange, {}},
+      {"hp0 1 2", "hp", 3, 1, false, {}, V::OutOfRange, {}},
+      {"hp 1 2", "hp", 3, 1, false, {}, V::Missing, {}},
+      {"lg12", "lg", 1, 1, false, {}, V::FirstCharacterOnly, {}},
+      {"lg 5", "lg", 2, 2, false, {}, V::Missing, {}},
+      // Whole numbers and the fields after those a row reads.
+      {"lc10 1.5", "lc", 2, 2, false, {{1, true}}, V::AsWritten, {}},
+      {"hk 1 2", "hk", 3, 2, false, {}, V::AsWritten, {}},
+      {"cn$MS Gothic", "cn$", 2, 1, false, {}, V::AsWritten, {}},
+      {"BL 1 2 name more", "BL", 5, 4, true, {}, V::AsWritten, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<Doubt> doubts = Doubts(std::string("lc1\r\n") + c.line + "\r\n");
+    ASSERT_EQ(doubts.size(), 1u);
+    const Doubt& d = doubts[0];
+    EXPECT_EQ(d.number, 2);
+    EXPECT_EQ(d.key, U(c.key));
+    EXPECT_EQ(d.fields, c.fields);
+    EXPECT_EQ(d.fieldsRead, c.fieldsRead);
+    EXPECT_EQ(d.lastReadIsText, c.lastReadIsText);
+    EXPECT_EQ(d.unread, c.unread);
+    EXPECT_EQ(d.keyValue, c.keyValue);
+    EXPECT_EQ(d.keyForms, c.keyForms);
+  }
+}
+
+// What a host and the writer write reads exactly as written: not one line is in
+// doubt, whichever numbers are 0, whatever the text holds, and a blank at a line's
+// end adds nothing to doubt.
+TEST(ReaderListener, DoubtsNoLineAHostWrites) {
+  for (const char* file : {"/every_kind.txt", "/every_kind.reemit.txt", "/template.expected.txt"}) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(Doubts(test_support::ReadBytes(std::string(K482_TEST_DATA) + file)).empty());
+  }
+  const std::string lines =
+      "hq\r\nhk 0\r\nlg0 2\r\nlgn1 2 3\r\nlc10 -0\r\ncn\"$A B\r\ncn0 0 .5 0 $F\r\n"
+      "cc0\r\nhp1 0 0\r\nhhp4\r\n-0 0. 1e-400 0e5\r\nch 0 0 1 0 \"a b \"c\r\n"
+      "pt 1 2 0 0 0\r\nhp2ln 1 2 \r\n";
+  EXPECT_TRUE(Doubts(lines).empty());
+}
+
 // Listening must not change what is read: the whole state, dumped, is the same
 // with and without a listener, in every encoding.
 TEST(ReaderListener, ReadsTheSameState) {

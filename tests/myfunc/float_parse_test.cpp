@@ -35,6 +35,31 @@ TEST(StrToFloatZero, AcceptedForms) {
   for (const auto& c : cases) EXPECT_EQ(StrToFloatZero(U(c.text)), c.value) << '"' << c.text << '"';
 }
 
+// A 0 read is a number only where the text is one: a zero, or a value too small for
+// a double; a malformed text, or a value beyond a double's range, is none.
+TEST(NumberViews, TellAZeroReadFromNoNumber) {
+  struct Reads {
+    const char* text;
+    bool number, integer;
+  };
+  const Reads cases[] = {
+      {"0", true, true},        {"-0", true, true},       {"0.", true, false},
+      {".", true, false},       {"0e5", true, false},     {"1e-400", true, false},
+      {"0.001e-400", true, false}, {"000", true, true},   {"$0", false, true},
+      {"0x0", false, true},     {"", false, false},       {"-", false, false},
+      {"abc", false, false},    {"1e999", false, false},  {"10e308", false, false},
+      {"1.5x", false, false},   {"$", false, false},      {"2147483648", true, false},
+      {"-2147483648", true, true}, {"1.5", true, false},  {"x1g", false, false},
+  };
+  for (const Reads& c : cases) {
+    EXPECT_EQ(myfunc::detail::ReadsAsNumber(U(c.text)), c.number) << '"' << c.text << '"';
+    EXPECT_EQ(myfunc::detail::ReadsAsInteger(U(c.text)), c.integer) << '"' << c.text << '"';
+  }
+  // Digits enough to pass the extended range read as 0, and are no number.
+  EXPECT_FALSE(myfunc::detail::ReadsAsNumber(U("1" + std::string(5000, '0'))));
+  EXPECT_TRUE(myfunc::detail::ReadsAsNumber(U("0." + std::string(5000, '0') + "1")));
+}
+
 TEST(StrToFloatZero, NegativeZeroKeepsItsSign) {
   EXPECT_TRUE(std::signbit(StrToFloatZero(u"-0")));
   EXPECT_TRUE(std::signbit(StrToFloatZero(u"-0.000e5")));

@@ -51,7 +51,8 @@ TEST(GaibuToolCheck, SaysWhatTheHostWillMakeOfAFile) {
   for (const char* line :
        {"encoding: code page 932 (no byte-order mark)\n",
         "first line \"hq\": yes, the host draws nothing from this file\n",
-        "lines read: 3, attribute lines among them: 1\n", "entities: 2\n", "  lines: 1\n",
+        "lines understood: 3 of the 7 that hold something, attribute lines among them: 1\n",
+        "entities: 2\n", "  lines: 1\n",
         "  points: 1\n", "lines ignored: 3\n",
         "  line 4: \"foo 1 2\": unknown key \"foo\", and not the 4 fields of a line: this line "
         "has 3\n",
@@ -69,6 +70,65 @@ TEST(GaibuToolCheck, SaysWhatTheHostWillMakeOfAFile) {
   EXPECT_TRUE(Has(clean.out, "first line \"hq\": no\n")) << clean.out;
   EXPECT_TRUE(Has(clean.out, "  solid ring sectors (sg): 1\n")) << clean.out;
   EXPECT_TRUE(Has(clean.out, "lines ignored: 0\n")) << clean.out;
+  EXPECT_TRUE(Has(clean.out, "lines read, but maybe not as meant: 0\n")) << clean.out;
+}
+
+// Lines the reader takes, but not as they look: each named with its number and what
+// the reader made of it, and the file's status is 1 as for a line ignored. A line of
+// numbers too short is a line's count, not an unknown key.
+TEST(GaibuToolCheck, NamesLinesReadOtherThanTheyLook) {
+  TempFolder folder;
+  const std::string file = folder.File("in.txt").string();
+  // "×" in code page 932 is 0x81 0x7E.
+  folder.Write("in.txt",
+               "lc3\r\nch 0 0 1 0 3640 \x81\x7E 2730\r\nxx 1 2 3\r\npt 1 2 3\r\nlc 2\r\n"
+               "3640 0 3640\r\nci 0 0 abc\r\nhp0 5 5\r\n");
+  Result r = RunTool({"check", file}, folder);
+  EXPECT_EQ(r.status, 1) << r.err;
+  for (const char* line :
+       {"lines understood: 7 of the 8 that hold something, attribute lines among them: 2\n",
+        "  line 6: \"3640 0 3640\": a line needs 4 numbers, this line has 3\n",
+        "lines read, but maybe not as meant: 6\n",
+        "  line 2: \"ch 0 0 1 0 3640 \xC3\x97 2730\": its text is \"3640\" alone, and "
+        "\"\xC3\x97 2730\" after it is dropped (a text that holds blanks starts with '\"')\n",
+        "  line 3: \"xx 1 2 3\": read as a line from (0, 1) to (2, 3): \"xx\" is no key the "
+        "reader knows, and four fields are a line, \"xx\" read as the number 0\n",
+        "  line 4: \"pt 1 2 3\": read as a line from (0, 1) to (2, 3): \"pt\" takes 3 or at "
+        "least 6 fields, not 4, so the line is read as a line, \"pt\" as the number 0\n",
+        "  line 5: \"lc 2\": \"lc\" carries no value of its own, and is read as \"lc0\" (a "
+        "blank stands between \"lc\" and \"2\": write \"lc2\")\n",
+        "  line 7: \"ci 0 0 abc\": \"abc\" is no number the reader takes, and is read as 0\n",
+        "  line 8: \"hp0 5 5\": nothing is stored: an indicated point's number, 1 to 99, "
+        "follows \"hp\" directly (\"hp1\")\n"}) {
+    EXPECT_TRUE(Has(r.out, line)) << line << "\n" << r.out;
+  }
+}
+
+// The status a script reads: 0 when the host reads every line as written, 1 when a
+// line is ignored or in doubt; with --answer (a tool's answer), 3 when the first line
+// is still "hq": the tool stored nothing and the host draws nothing.
+TEST(GaibuToolCheck, StatusTellsWhetherTheHostDrawsTheFile) {
+  TempFolder folder;
+  struct Case {
+    const char* text;
+    int status, answerStatus;
+  };
+  const Case cases[] = {
+      {"lc3\r\n0 0 10 0\r\n", 0, 0},
+      {"hq\r\nlc3\r\n0 0 10 0\r\n", 0, 3},
+      {"hq\r\n", 0, 3},
+      {"hq\r\nlc 3\r\n", 1, 3},
+      {"lc 3\r\n", 1, 1},
+      {"lc3\r\nhq\r\n", 1, 1},  // "hq" below the first line is a line ignored
+  };
+  const std::string file = folder.File("in.txt").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    folder.Write("in.txt", c.text);
+    EXPECT_EQ(RunTool({"check", file}, folder).status, c.status);
+    EXPECT_EQ(RunTool({"check", "--answer", file}, folder).status, c.answerStatus);
+  }
+  EXPECT_EQ(RunTool({"check", file, "--host"}, folder).status, 2);
 }
 
 // A file with no byte-order mark whose bytes are UTF-8 is read as code page 932:
@@ -165,7 +225,7 @@ TEST(GaibuTool, HelpAndVersion) {
   EXPECT_EQ(unknown.out, "");
   Result extra = RunTool({"check", "a", "b"}, folder);
   EXPECT_EQ(extra.status, 2);
-  EXPECT_TRUE(Has(extra.err, "usage: gaibu-tool check FILE")) << extra.err;
+  EXPECT_TRUE(Has(extra.err, "usage: gaibu-tool check FILE [--answer]")) << extra.err;
 }
 
 }  // namespace
