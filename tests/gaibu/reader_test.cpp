@@ -489,5 +489,77 @@ TEST(ReaderFile, BundledChainSample) {
   EXPECT_EQ(g.CurMjs, 3);
 }
 
+// The lines the reader leaves alone, as they stand.
+struct IgnoredLines : ReadListener {
+  void LineRead(long long, std::u16string_view) override {}
+  void LineIgnored(const IgnoredLine& line) override { texts.emplace_back(line.text); }
+  std::vector<std::u16string> texts;
+};
+
+// The sample for tools that work on held entities or on points in general position:
+// every line in the host's own form, each common kind of entity, four points at odd
+// places; its entities written back are read back alike.
+TEST(ReaderFile, BundledGeneralSample) {
+  const std::string path = K482_SOURCE_DIR "/examples/general-folder/JWC_TEMP.TXT";
+  const std::string bytes = test_support::ReadBytes(path);
+  EXPECT_EQ(bytes.substr(0, 4), "hq\r\n");
+  std::size_t lf = 0, crlf = 0;
+  for (std::size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1)) {
+    ++lf;
+    if (i > 0 && bytes[i - 1] == '\r') ++crlf;
+  }
+  EXPECT_EQ(crlf, lf);
+
+  TJGdata g;
+  IgnoredLines ignored;
+  g.SetReadListener(&ignored);
+  ASSERT_EQ(g.LoadTempFile(std::u16string(path.begin(), path.end())), TempFileStatus::Read);
+  g.SetReadListener(nullptr);
+  // "hq" is for the host alone; every other line is one the reader takes.
+  EXPECT_EQ(ignored.texts, std::vector<std::u16string>{u"hq"});
+  EXPECT_FALSE(g.MojiCode);
+  EXPECT_EQ(g.LGrpScale[0], 50);
+  EXPECT_EQ(g.CurLay, 3);
+  EXPECT_EQ(g.CurMjs, 3);
+  ASSERT_EQ(g.IPointN, 4);
+  const double points[][2] = {{152.5, -237.25}, {2611.75, 418}, {1873, 2246.5}, {-388.25, 1531}};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(g.IPoints[k].flg) << "point " << k;
+    EXPECT_EQ(g.IPoints[k].x, points[k - 1][0]) << "point " << k;
+    EXPECT_EQ(g.IPoints[k].y, points[k - 1][1]) << "point " << k;
+  }
+
+  auto counts = [](const TJGdata& s) {
+    return std::vector<int>{s.EntLineN, s.EntCircN, s.EntArcN, s.EntTextN, s.EntSld3N, s.EntSld4N,
+                            s.EntN};
+  };
+  EXPECT_EQ(counts(g), (std::vector<int>{5, 1, 2, 2, 1, 1, 12}));
+  ASSERT_EQ(g.EntLineN, 5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(g.EntLine[i].CrvNo, 1) << "line " << i;
+  EXPECT_EQ(g.EntLine[3].CrvNo, 0);
+  ASSERT_EQ(g.EntArcN, 2);
+  EXPECT_EQ(g.EntArc[1].he, 0.5);
+  EXPECT_EQ(g.EntArc[1].ka, 20);
+  ASSERT_EQ(g.EntTextN, 2);
+  EXPECT_EQ(g.EntText[0].cn, 3);
+  EXPECT_EQ(g.EntText[0].st, u"倉庫 (A棟)");
+  EXPECT_EQ(g.EntText[1].cn, 0);
+  ASSERT_EQ(g.EntSld4N, 1);
+  EXPECT_EQ(g.EntSld4[0].att.Col, 10);
+  EXPECT_EQ(g.EntSld4[0].Color, 12632256);
+
+  g.S_Init();
+  g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  std::string answerBytes;
+  ASSERT_TRUE(g.TempFileBytes(answerBytes));
+  TJGdata answer;
+  answer.BeginAnswer(g);
+  IgnoredLines ignoredInAnswer;
+  answer.SetReadListener(&ignoredInAnswer);
+  ASSERT_TRUE(answer.ReadTempText(answerBytes));
+  EXPECT_EQ(ignoredInAnswer.texts, std::vector<std::u16string>{});
+  EXPECT_EQ(counts(answer), counts(g));
+}
+
 }  // namespace
 }  // namespace gaibu
