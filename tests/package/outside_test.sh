@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The exchange library as a tool writer gets it. k482 is configured as the guide
-# says, with tests and benchmarks off (GoogleTest and Google Benchmark refused, so
-# that their presence on this machine hides no dependency), built and installed
-# into a prefix of its own, natively and for Windows. Then, as projects of their
+# says, the library alone (K482_LIBRARY_ONLY: no tests or benchmarks; GoogleTest and
+# Google Benchmark refused besides, so that their presence on this machine hides no
+# dependency), built and installed into a prefix of its own, natively and for
+# Windows. Then, as projects of their
 # own against each prefix:
 #
 #   examples/move-lines  writes, beside a copy of the bundled host file, the same
 #                        bytes as the in-tree build of the same system (the
 #                        Windows ones under Wine);
-#   examples/template    the Linux build writes tests/data/template.expected.txt;
+#   examples/template    the Linux build writes tests/data/template.expected.txt,
+#                        which the installed gaibu-tool checks as an answer;
 #                        the Windows zip holds the program and its launcher alone,
 #                        the launcher in code page 932 with CR LF, and unpacked into
 #                        a folder beside a copy of the host file, the launcher run
@@ -72,9 +74,9 @@ run_beside() {
   esac || fail "$program ended with status $?"
 }
 
-echo "== k482 built with tests and benchmarks off, and installed"
+echo "== k482's library alone built and installed"
 for system in linux windows; do
-  options=(-DK482_TESTS=OFF -DK482_BENCH=OFF
+  options=(-DK482_LIBRARY_ONLY=ON
            -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
   [ "$system" = windows ] && options+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake")
   quietly "$out/k482-$system.log" \
@@ -102,6 +104,8 @@ build "$root/examples/template" "$out/template-linux" linux
 run_beside "$out/run/template-linux" "$out/template-linux/my-tool"
 cmp -s "$out/run/template-linux/JWC_TEMP.TXT" "$expected" ||
   fail "the template's Linux build did not write $(basename "$expected")"
+"$out/prefix-linux/bin/gaibu-tool" check --answer "$out/run/template-linux/JWC_TEMP.TXT" \
+  >"$out/check.log" 2>&1 || fail "the installed gaibu-tool check --answer ended with status $?"
 
 # The launcher, the host file and the folder the zip is unpacked into hold
 # Japanese text, which a Japanese Windows reads in code page 932: under another
