@@ -185,11 +185,11 @@ std::string Doubts(const gaibu::DoubtfulLine& line) {
       doubts.push_back("its text is " + Quoted(line.fields[read - 1]) + " alone, and " + rest +
                        " after it is dropped (a text that holds blanks starts with '\"')");
     } else {
-      doubts.push_back(key.empty() || line.key.empty()
-                           ? rest + " after the fields a line takes is dropped"
-                           : key + " reads " + Number(static_cast<long long>(read)) +
-                                 (read == 1 ? " field" : " fields") + ", the key counted: " + rest +
-                                 " after them is dropped");
+      // Four fields without a key are a line's four numbers, all read: a line that
+      // drops fields has a key.
+      doubts.push_back(key + " reads " + Number(static_cast<long long>(read)) +
+                       (read == 1 ? " field" : " fields") + ", the key counted: " + rest +
+                       " after them is dropped");
     }
   }
   std::string text;
