@@ -17,6 +17,9 @@ constexpr std::array<std::u16string_view, 3> kRoundingItems = {u"切り捨て", 
                                                                 u"四捨五入"};
 constexpr std::array<std::u16string_view, 2> kZeroItems = {u"無", u"有"};
 constexpr std::array<std::u16string_view, 2> kUnitItems = {u"mm", u"ｍ"};
+// What a chain does with a value longer than its segment: item 1 leaves it in the
+// middle, as chains did before the choice existed.
+constexpr std::array<std::u16string_view, 2> kUnfitItems = {u"外へ移す", u"そのまま"};
 
 constexpr ControlDesign DropDown(C id, std::string_view name, Bounds b,
                                  std::span<const std::u16string_view> items, int index) {
@@ -63,6 +66,7 @@ constexpr std::array<ControlDesign, kControlCount> kInputs = {
     Edit(C::Edit9, "Edit9", {200, 324, 57, 24}, u"2", 16, true),
     ChainOnly(Check(C::CheckBox5, "CheckBox5", {14, 24, 200, 17}, u"全体寸法を追加")),
     ChainOnly(Edit(C::Edit10, "Edit10", {120, 48, 49, 24}, u"8", 16, true)),
+    ChainOnly(DropDown(C::ComboBox6, "ComboBox6", {232, 48, 105, 24}, kUnfitItems, 0)),
 };
 
 constexpr bool InTabOrder() {
@@ -118,10 +122,12 @@ constexpr std::array<std::u16string_view, 32> kMemoLines = {
 };
 
 // The chain group's labels, painted by the chain panel like the designed ones by
-// Panel1, each 4 pixels below the top of the box it names.
-constexpr std::array<LabelDesign, 2> kChainLabels = {{
+// Panel1: each 4 pixels below the top of the box it names, or, above the
+// drop-down of the right-hand column, level with the check box's caption.
+constexpr std::array<LabelDesign, 3> kChainLabels = {{
     {"Label23", 14, 52, u"全体寸法の間隔", {}, 0},
     {"Label24", 174, 52, u"図寸mm", {}, 0},
+    {"Label25", 232, 26, u"収まらない寸法値", {}, 0},
 }};
 
 // The designed 507 x 407 widened by a column on its right: the chain panel at its

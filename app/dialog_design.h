@@ -10,14 +10,14 @@
 
 namespace app {
 
-// The input controls the run flow reads and writes, in tab order. The last two are
-// the chain settings, in their own group beside the designed window.
+// The input controls the run flow reads and writes, in tab order. The last three
+// are the chain settings, in their own group beside the designed window.
 enum class ControlId {
   ComboBox1, ComboBox2, ComboBox3, Edit1, Edit2, Edit3, Edit4, ComboBox4, Edit7, Edit8,
   CheckBox1, CheckBox2, ComboBox5, RadioGroup1, RadioGroup2, CheckBox3, CheckBox4, Edit5,
-  Edit6, Edit9, CheckBox5, Edit10,
+  Edit6, Edit9, CheckBox5, Edit10, ComboBox6,
 };
-inline constexpr int kControlCount = 22;
+inline constexpr int kControlCount = 23;
 
 enum class ControlKind { DropDown, RadioGroup, Edit, CheckBox };
 

@@ -38,7 +38,8 @@ dimension::DimSettings ReadDimSettings(const DialogModel& d) {
 
 dimension::ChainSettings ReadChainSettings(const DialogModel& d) {
   return {.overall = d.Checked(ControlId::CheckBox5),
-          .overallSpacing = Number(d, ControlId::Edit10)};
+          .overallSpacing = Number(d, ControlId::Edit10),
+          .unfitValues = d.ItemIndex(ControlId::ComboBox6)};
 }
 
 }  // namespace app

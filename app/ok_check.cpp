@@ -44,6 +44,10 @@ constexpr std::array<Check, 13> kChecks = {{
 
 // Only a chain run draws the overall dimension, and only when it is asked for.
 constexpr Check kOverallSpacing = {C::Edit10, Rule::AboveZero, u"全体寸法の間隔を入力して下さい"};
+// Only a chain run moves values that do not fit; a settings file can leave the
+// choice with nothing selected.
+constexpr Check kUnfitValues = {C::ComboBox6, Rule::Selected,
+                                u"収まらない寸法値の扱いを指定して下さい"};
 
 bool Passes(const Check& c, const DialogModel& d) {
   if (c.rule == Rule::Selected) return d.ItemIndex(c.control) >= 0;
@@ -68,8 +72,10 @@ bool Passes(const Check& c, const DialogModel& d) {
 std::optional<OkCheckFailure> FirstFailedCheck(const DialogModel& d, RunKind kind) {
   for (const Check& c : kChecks)
     if (!Passes(c, d)) return OkCheckFailure{c.message, c.control};
-  if (kind == RunKind::Chain && d.Checked(C::CheckBox5) && !Passes(kOverallSpacing, d))
+  if (kind != RunKind::Chain) return std::nullopt;
+  if (d.Checked(C::CheckBox5) && !Passes(kOverallSpacing, d))
     return OkCheckFailure{kOverallSpacing.message, kOverallSpacing.control};
+  if (!Passes(kUnfitValues, d)) return OkCheckFailure{kUnfitValues.message, kUnfitValues.control};
   return std::nullopt;
 }
 

@@ -18,9 +18,9 @@ struct OkCheckFailure {
 enum class RunKind { Single, Chain };
 
 // The first of the thirteen tests, in their fixed order, that the dialog's values
-// fail; in a chain run with the overall dimension checked, then the fourteenth
-// (its spacing above 0). nullopt when all pass. Edit values are StrToFloatZero of
-// the text.
+// fail; in a chain run, then the fourteenth (with the overall dimension checked,
+// its spacing above 0) and the fifteenth (a choice for values that do not fit).
+// nullopt when all pass. Edit values are StrToFloatZero of the text.
 std::optional<OkCheckFailure> FirstFailedCheck(const DialogModel& d, RunKind kind = RunKind::Single);
 
 }  // namespace app

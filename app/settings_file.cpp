@@ -44,11 +44,13 @@ constexpr std::array<LineRow, 22> kLines = {{
 // Lines 23..31, the exchange state as the host delivered it, are written but never read.
 constexpr int kRecordedLines = 9;
 
-// Lines 32 and 33, the chain settings, after the recorded lines: a file of an
-// earlier version ends before them and leaves these controls at their defaults.
-constexpr std::array<LineRow, 2> kChainLines = {{
+// Lines 32 to 34, the chain settings, after the recorded lines: a file of an
+// earlier version ends before them (or before line 34) and leaves these controls
+// at their defaults.
+constexpr std::array<LineRow, 3> kChainLines = {{
     {LineKind::Check, C::CheckBox5},
     {LineKind::Text, C::Edit10},
+    {LineKind::Selection, C::ComboBox6},
 }};
 
 void ApplyLine(const LineRow& row, const std::u16string& line, DialogModel& d,

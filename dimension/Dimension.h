@@ -51,10 +51,17 @@ struct DimSettings {
   double reverseOvershoot = 2;        // paper mm
 };
 
+// What a chain does with a value that does not fit between its extension lines
+// (ComboBox6): moves it beyond the end of the row or onto a leader, or leaves it in
+// the middle of its segment as every chain did before the choice; any value but 1
+// moves it.
+enum UnfitValues : int { kMoveOut = 0, kLeaveInPlace = 1 };
+
 // The settings only a chain uses.
 struct ChainSettings {
   bool overall = false;        // an overall dimension one row further out (k >= 3)
   double overallSpacing = 8;   // paper mm from the chain's row to the overall row
+  int unfitValues = kMoveOut;  // an UnfitValues
 };
 
 // What the construction needs from the window besides the settings: the progress

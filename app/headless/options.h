@@ -32,7 +32,7 @@ struct HeadlessOptions {
 
 // Parses args (argv without the program name, UTF-8). Returns the empty text and
 // fills options, or returns a one-line description of the first malformed option.
-// A chain setting (CheckBox5, Edit10) set without --chain is one: its control
+// A chain setting (CheckBox5, Edit10, ComboBox6) set without --chain is one: its control
 // takes no input outside a chain run.
 std::string ParseOptions(std::span<const std::string> args, HeadlessOptions& options);
 

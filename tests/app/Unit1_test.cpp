@@ -59,7 +59,7 @@ TEST(RunFlow, OkWritesTheExchangeFileAndTheSettings) {
   EXPECT_NE(exchange, HostFile());
   EXPECT_NE(exchange.find("100"), std::string::npos);  // the measured length
   auto lines = Lines(ReadBytes(t.File("k479.dat")));
-  ASSERT_EQ(lines.size(), 33u);
+  ASSERT_EQ(lines.size(), 34u);
   EXPECT_EQ(lines[0], "300");
   EXPECT_EQ(lines[1], "-40");
   EXPECT_EQ(lines[4], "2");
@@ -118,7 +118,7 @@ TEST(RunFlow, ZeroLengthLeavesTheHostFileButSavesTheSettings) {
   EXPECT_EQ(r.d.out.str(), std::string("label: \n") + kZeroLength);
   EXPECT_EQ(ReadBytes(t.File("JWC_TEMP.TXT")), host);
   auto lines = Lines(ReadBytes(t.File("k479.dat")));
-  ASSERT_EQ(lines.size(), 33u);
+  ASSERT_EQ(lines.size(), 34u);
   EXPECT_EQ(lines[1], "77");
   EXPECT_EQ(lines[25], "5");
 }
@@ -133,7 +133,7 @@ TEST(RunFlow, MissingHostFileEndsWithTheZeroLengthMessage) {
   r.form.FormClose();
   EXPECT_EQ(r.d.out.str(), std::string("label: \n") + kZeroLength);
   EXPECT_FALSE(fs::exists(t.File("JWC_TEMP.TXT")));
-  EXPECT_EQ(Lines(ReadBytes(t.File("k479.dat"))).size(), 33u);
+  EXPECT_EQ(Lines(ReadBytes(t.File("k479.dat"))).size(), 34u);
 }
 
 // Both files live beside the executable, whatever the current directory.

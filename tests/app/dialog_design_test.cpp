@@ -94,6 +94,31 @@ TEST(DialogDesign, EveryLabelStandsOnce) {
   EXPECT_TRUE(last->caption == u"図寸mm");
 }
 
+// The chain settings stand inside the chain group's box, which stands inside the
+// chain panel; the choice for values that do not fit starts at moving them.
+TEST(DialogDesign, ChainSettingsStandInTheChainGroup) {
+  const app::WindowDesign& w = app::Window();
+  const app::Bounds& group = w.chainGroup;
+  int chainSettings = 0;
+  for (const app::ControlDesign& c : app::InputControls()) {
+    if (!c.chainOnly) continue;
+    ++chainSettings;
+    const app::Bounds& b = c.bounds;
+    EXPECT_TRUE(b.left >= group.left && b.top >= group.top &&
+                b.left + b.width <= group.left + group.width &&
+                b.top + b.height <= group.top + group.height)
+        << c.name;
+  }
+  EXPECT_EQ(chainSettings, 3);
+  EXPECT_LE(group.left + group.width, w.chainPanel.width);
+  EXPECT_LE(group.top + group.height, w.chainPanel.height);
+  const app::ControlDesign& unfit = app::DesignOf(ControlId::ComboBox6);
+  ASSERT_EQ(unfit.items.size(), 2u);
+  EXPECT_TRUE(unfit.items[0] == u"外へ移す" && unfit.items[1] == u"そのまま");
+  app_test::Dialog d;
+  EXPECT_EQ(d.model.ItemIndex(ControlId::ComboBox6), 0);
+}
+
 TEST(DialogDesign, ControlsAreFoundByTheirNamesOnly) {
   for (const app::ControlDesign& c : app::InputControls())
     EXPECT_EQ(app::FindControl(c.name), &c);

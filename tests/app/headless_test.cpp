@@ -116,7 +116,7 @@ TEST(Headless, OkBuildsTheDimensionAndSavesEverySetting) {
   EXPECT_EQ(r.out, "label: \nlabel: 処理中です\nlabel: ファイル生成中です\n");
   EXPECT_NE(ReadBytes(t.File("JWC_TEMP.TXT")), HostFile());
   auto lines = SettingsLines(t);
-  ASSERT_EQ(lines.size(), 33u);
+  ASSERT_EQ(lines.size(), 34u);
   EXPECT_EQ(lines[0], "-2147483648");
   EXPECT_EQ(lines[1], "77");
   EXPECT_EQ(lines[4], "1");
@@ -311,23 +311,24 @@ int CountLines(const std::string& bytes, const std::string& prefix) {
 }
 
 // A chain run draws one value a segment and the overall dimension, and saves the
-// chain settings as lines 32 and 33. The chain settings take no input outside a
+// chain settings as lines 32 to 34. The chain settings take no input outside a
 // chain run: setting one without --chain is refused before anything happens,
 // wherever --chain stands.
 TEST(Headless, ChainRunDrawsTheRowAndSavesTheChainSettings) {
   TempFolder t;
   WriteBytes(t.File("JWC_TEMP.TXT"), app_test::ChainHostFile());
   Result r = Headless(t, {"--set", "CheckBox5=1", "--set", "ComboBox3=1", "--set", "Edit10=5",
-                          "--chain"});
+                          "--set", "ComboBox6=1", "--chain"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "label: \nlabel: 処理中です\nlabel: ファイル生成中です\n");
   const std::string drawn = ReadBytes(t.File("JWC_TEMP.TXT"));
   EXPECT_EQ(CountLines(drawn, "cs "), 5);  // four segments and the overall dimension
   EXPECT_NE(drawn.find("\"1300\r\n"), std::string::npos);
   auto lines = SettingsLines(t);
-  ASSERT_EQ(lines.size(), 33u);
+  ASSERT_EQ(lines.size(), 34u);
   EXPECT_EQ(lines[31], "1");
   EXPECT_EQ(lines[32], "5");
+  EXPECT_EQ(lines[33], "1");
 
   // The next single run keeps them as they are, without a way to change them.
   WriteBytes(t.File("JWC_TEMP.TXT"), HostFile());
@@ -337,8 +338,15 @@ TEST(Headless, ChainRunDrawsTheRowAndSavesTheChainSettings) {
             "k482-headless: error: Edit10 is a chain setting, which only a chain run (--chain) can "
             "change\n");
   Headless(t, {});
+  Result unfitAlone = Headless(t, {"--set", "ComboBox6=0"});
+  EXPECT_EQ(unfitAlone.status, 2);
+  EXPECT_EQ(unfitAlone.err,
+            "k482-headless: error: ComboBox6 is a chain setting, which only a chain run (--chain) "
+            "can change\n");
+  Headless(t, {});
   EXPECT_EQ(SettingsLines(t)[31], "1");
   EXPECT_EQ(SettingsLines(t)[32], "5");
+  EXPECT_EQ(SettingsLines(t)[33], "1");
   EXPECT_EQ(CountLines(ReadBytes(t.File("JWC_TEMP.TXT")), "cs "), 1);
 }
 
@@ -350,12 +358,15 @@ struct ChainRunCase {
   bool drawn;
 };
 
-// The fourteenth OK test and the chain's refusals, through the whole run: a refusal
-// leaves the host's file and saves the settings; a failed check writes nothing.
+// The fourteenth and fifteenth OK tests and the chain's refusals, through the whole
+// run: a refusal leaves the host's file and saves the settings; a failed check
+// writes nothing.
 TEST(Headless, ChainChecksAndRefusals) {
   const ChainRunCase cases[] = {
       {"overall spacing 0", app_test::ChainHostFile(), {"--set", "CheckBox5=1", "--set", "Edit10=0"},
        "message: 全体寸法の間隔を入力して下さい\nfocus: Edit10\n", false},
+      {"no choice for values that do not fit", app_test::ChainHostFile(), {"--set", "ComboBox6=2"},
+       "message: 収まらない寸法値の扱いを指定して下さい\nfocus: ComboBox6\n", false},
       {"one measured point", app_test::HostFileWithPoints({"0 0", "0 20"}), {},
        "confirm: 計測点を２点以上指示して下さい\n", false},
       {"position on the row", app_test::HostFileWithPoints({"0 0", "50 0", "100 0"}), {},
@@ -393,6 +404,8 @@ TEST(Headless, QuickChainDrawsAsTheWindowsOk) {
       {"saved settings", passing, true},
       {"overall dimension", WithLine(passing, 32, "1"), true},
       {"overall dimension without its spacing", overallWithoutSpacing, false},
+      {"values left where they stand", WithLine(passing, 34, "1"), true},
+      {"no choice for values that do not fit", WithLine(passing, 34, "5"), false},
   };
   for (const Case& c : cases) {
     TempFolder quick, ordinary;

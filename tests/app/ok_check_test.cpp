@@ -80,11 +80,20 @@ struct ChainCase {
 };
 
 // The fourteenth test asks for the overall dimension's spacing, only in a chain run,
-// only when the overall dimension is checked, and only after the thirteen pass.
-TEST(OkCheck, OverallSpacingIsCheckedInChainRunsOnly) {
+// only when the overall dimension is checked, and only after the thirteen pass;
+// the fifteenth, in a chain run only and after the fourteenth, for a choice of
+// what to do with values that do not fit.
+TEST(OkCheck, ChainSettingsAreCheckedInChainRunsOnly) {
   using K = app::RunKind;
   const std::u16string_view spacing = u"全体寸法の間隔を入力して下さい";
+  const std::u16string_view unfit = u"収まらない寸法値の扱いを指定して下さい";
   const ChainCase cases[] = {
+      {K::Chain, {{"ComboBox6", u"1"}}, u""},
+      {K::Chain, {{"ComboBox6", u"2"}}, unfit},
+      {K::Chain, {{"ComboBox6", u"-1"}}, unfit},
+      {K::Single, {{"ComboBox6", u"-1"}}, u""},
+      {K::Chain, {{"ComboBox6", u"-1"}, {"CheckBox5", u"1"}, {"Edit10", u"0"}}, spacing},
+      {K::Chain, {{"ComboBox6", u"-1"}, {"Edit9", u"-1"}}, u"逆矢印の寸法はみだし距離　を入力して下さい"},
       {K::Chain, {}, u""},
       {K::Chain, {{"CheckBox5", u"1"}}, u""},
       {K::Chain, {{"CheckBox5", u"1"}, {"Edit10", u"0.001"}}, u""},
@@ -110,7 +119,9 @@ TEST(OkCheck, OverallSpacingIsCheckedInChainRunsOnly) {
     } else {
       ASSERT_TRUE(failure.has_value());
       EXPECT_TRUE(failure->message == c.message);
-      EXPECT_EQ(failure->focus, c.message == spacing ? ControlId::Edit10 : ControlId::Edit9);
+      EXPECT_EQ(failure->focus, c.message == spacing ? ControlId::Edit10
+                                : c.message == unfit ? ControlId::ComboBox6
+                                                     : ControlId::Edit9);
     }
   }
 }

@@ -66,6 +66,7 @@ void SetEveryControl(app::DialogModel& m) {
   m.SetChecked(ControlId::CheckBox3, true);
   m.SetChecked(ControlId::CheckBox5, true);
   m.SetText(ControlId::Edit10, u"12.5 \U0001F600");
+  m.SetItemIndex(ControlId::ComboBox6, 1);
 }
 
 void ExpectSameValues(const app::DialogModel& a, const app::DialogModel& b) {
@@ -93,7 +94,7 @@ TEST(SettingsFile, SavedFileRestoresEveryControlAndThePosition) {
   ExpectSameValues(saved.model, r.d.model);
 }
 
-TEST(SettingsFile, WritesThirtyThreeLinesInUtf8WithMarkAndCrLf) {
+TEST(SettingsFile, WritesThirtyFourLinesInUtf8WithMarkAndCrLf) {
   gaibu::TJGdata g;
   g.CurLGrp = 2;
   g.LGrpScale[2] = 50;
@@ -110,7 +111,7 @@ TEST(SettingsFile, WritesThirtyThreeLinesInUtf8WithMarkAndCrLf) {
                                                 "1",   "接頭", "",  "0.5", "2",  "2",   "3",
                                                 "15",  "2",  "0",  "0",  "0",   "0",   "0",
                                                 "1",   "2",  "50", "90", "1.5", "-2",  "100",
-                                                "0",   "0.1", "1E20", "0", "8"});
+                                                "0",   "0.1", "1E20", "0", "8", "0"});
   std::string bytes = app::SettingsFileBytes(d.model, {7, -8}, g);
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(app::SettingsFileBytes(d.model, {7, -8}, g), bytes);
@@ -121,29 +122,37 @@ TEST(SettingsFile, WritesThirtyThreeLinesInUtf8WithMarkAndCrLf) {
 }
 
 // The chain settings stand after the nine recorded lines: a file of an earlier
-// version (31 lines) or one cut short before them leaves both at their defaults.
+// version (31 or 33 lines) or one cut short before them leaves the rest at their
+// defaults. Line 34 is a selection like the others: a negative number selects the
+// first item, one beyond the two items nothing.
 TEST(SettingsFile, ChainSettingsAreReadWhenTheFileHoldsThem) {
   struct Case {
-    int lines;           // how many of the 33 lines the file keeps
-    std::string line32, line33;
+    int lines;           // how many of the 34 lines the file keeps
+    std::string line32, line33, line34;
     bool checked;
     std::u16string_view spacing;
+    int unfit;
   };
   const Case cases[] = {
-      {33, "1", "12.5", true, u"12.5"}, {33, "0", "", false, u""},
-      {33, "-1", "abc", true, u"abc"},  {32, "1", "", true, u"8"},
-      {31, "1", "3", false, u"8"},      {25, "1", "3", false, u"8"},
+      {34, "1", "12.5", "1", true, u"12.5", 1}, {34, "0", "", "0", false, u"", 0},
+      {34, "-1", "abc", "-3", true, u"abc", 0}, {34, "1", "3", "2", true, u"3", -1},
+      {34, "1", "3", "x", true, u"3", 0},       {33, "1", "3", "1", true, u"3", 0},
+      {32, "1", "", "1", true, u"8", 0},        {31, "1", "3", "1", false, u"8", 0},
+      {25, "1", "3", "1", false, u"8", 0},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = DefaultLines();
     lines.resize(31, "0");
     lines.push_back(c.line32);
     lines.push_back(c.line33);
+    lines.push_back(c.line34);
     lines.resize(static_cast<std::size_t>(c.lines));
     Loaded r;
     Load(WithMark(lines), r);
-    EXPECT_EQ(r.d.model.Checked(ControlId::CheckBox5), c.checked) << c.lines << " " << c.line32;
-    EXPECT_TRUE(r.d.model.Text(ControlId::Edit10) == c.spacing) << c.lines << " " << c.line33;
+    const std::string trace = std::to_string(c.lines) + " " + c.line32 + " " + c.line34;
+    EXPECT_EQ(r.d.model.Checked(ControlId::CheckBox5), c.checked) << trace;
+    EXPECT_TRUE(r.d.model.Text(ControlId::Edit10) == c.spacing) << trace;
+    EXPECT_EQ(r.d.model.ItemIndex(ControlId::ComboBox6), c.unfit) << trace;
   }
 }
 
