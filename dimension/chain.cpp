@@ -1,9 +1,11 @@
 #include "dimension/chain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dimension/Dimension.h"
 #include "dimension/angles.h"
+#include "dimension/chain_values.h"
 #include "myfunc/MyFunc.h"
 
 namespace dimension {
@@ -42,8 +44,10 @@ ChainFrame ComputeChainFrame(const ChainPoints& points) {
   const Point Mk = m.back();
   f.theta = myfunc::LineAngleDeg(Mk.x - f.M1.x, Mk.y - f.M1.y);
   const Point Qw = Rotate(points.position, f.M1, -f.theta);
+  f.Qw = Qw;
   f.yQ = Qw.y - f.M1.y;
   f.phi = myfunc::LineAngleDeg(Qw.x - f.M1.x, f.yQ);
+  f.cotPhi = (static_cast<long double>(Qw.x) - f.M1.x) / f.yQ;
   f.d = myfunc::PointDistance(f.M1.x, f.M1.y, Qw.x, Qw.y);
   f.D = {points.position.x - f.M1.x, points.position.y - f.M1.y};
 
@@ -67,10 +71,14 @@ ChainFrame ComputeChainFrame(const ChainPoints& points) {
   return f;
 }
 
-// LineAngleDeg makes a direction within 1e-10 radians of +x exactly 0, so a Q far
-// along the line and only a little off it gives extension lines parallel to it.
-bool PositionOnMeasuredLine(const ChainFrame& frame) {
-  return std::fabs(static_cast<long double>(frame.yQ)) <= kTolerance || SinDeg(frame.phi) == 0;
+// A Q a hair off a slanted row would lay the extension lines along the wall, and
+// one nearer than the point gap would start them beyond the dimension line.
+// LineAngleDeg makes a direction within 1e-10 radians of the row's exactly the
+// row's, so a Q far along the line and only a little off it gives extension lines
+// parallel to it.
+bool PositionOnMeasuredLine(const ChainFrame& frame, double pointGap) {
+  const long double nearest = std::max(static_cast<long double>(pointGap), kTolerance);
+  return std::fabs(static_cast<long double>(frame.yQ)) <= nearest || SinDeg(frame.phi) == 0;
 }
 
 DimPoints SegmentPoints(const ChainFrame& frame, std::size_t i) {
@@ -115,7 +123,7 @@ bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::
     return false;
   }
   const ChainFrame frame = ComputeChainFrame(*points);
-  if (PositionOnMeasuredLine(frame)) {
+  if (PositionOnMeasuredLine(frame, prepared.pointGap)) {
     host.Confirm(u"寸法線の位置を計測点の並びから離して指示して下さい");
     return false;
   }
@@ -147,6 +155,12 @@ bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::
     extensions.push_back(ChainExtensionLine(frame, j, prepared.pointGap,
                                             prepared.extensionOvershoot, outer ? rowSpacing : 0));
     finite = finite && Finite(extensions.back());
+  }
+  // Values are moved only in a chain of finite numbers; a moved value or its leader
+  // can still overflow where the drawing ends near the largest numbers.
+  if (finite && chain.unfitValues != kLeaveInPlace) {
+    ArrangeChain({prepared, frame, extensions, k - 1, g}, dims);
+    for (const BuiltDimension& dim : dims) finite = finite && (IsZeroLength(dim.geo) || BodyFinite(dim));
   }
   if (!finite) {
     host.Confirm(std::u16string(kTooLargeMessage));

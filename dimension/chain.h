@@ -33,6 +33,9 @@ struct ChainFrame {
   double phi = 0;    // direction of the extension lines in the working frame, degrees
   double d = 0;      // distance from M1 to the dimension line along them
   double yQ = 0;     // how far Q lies off the measured line, in the working frame
+  Point Qw;          // Q in the working frame
+  // The cotangent of phi, from Q's own offsets: exactly 0 for a Q square to the row.
+  long double cotPhi = 0;
   Point D;           // Q - M1: from the measured line to the dimension line
   std::vector<Point> working;    // Mwj, each measured point in the working frame
   std::vector<long double> t;    // tj: how far Mj lies off the measured line, along phi
@@ -42,10 +45,11 @@ struct ChainFrame {
 // The frame of points (at least two measured points).
 ChainFrame ComputeChainFrame(const ChainPoints& points);
 
-// True when the dimension line cannot be placed: Q on the measured line (|yQ| at
-// most 1e-10), or so far along it beyond Mk's side and so little off it that
-// LineAngleDeg rounds the extension direction to 0, parallel to the line.
-bool PositionOnMeasuredLine(const ChainFrame& frame);
+// True when the dimension line cannot be placed: Q on the measured line or too
+// near it (|yQ| no more than the scaled point gap, or than 1e-10 where the gap is
+// smaller), or so far along it and so little off it that LineAngleDeg rounds the
+// extension direction to the line's own.
+bool PositionOnMeasuredLine(const ChainFrame& frame, double pointGap);
 
 // The four points of segment i (0-based: from M'(i+1) to M'(i+2)).
 DimPoints SegmentPoints(const ChainFrame& frame, std::size_t i);

@@ -65,9 +65,12 @@ EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const D
   if (beta >= 360) beta = beta - 360;
   const long double outwards = static_cast<long double>(beta) + 180;
 
+  end.markerAt = e;
+  end.markerAngle = beta;
   if (reversed) {
     if (const auto len = ReversedExtension(prepared, vt, side)) {
       end.lines.push_back({e, Along(e, *len, outwards)});
+      end.runOn = true;
     }
   }
   if (end.kind == kLineArrow) {
@@ -77,8 +80,6 @@ EndDrawing BuildEnd(const DimSettings& prepared, const DimGeometry& geo, const D
     return end;
   }
   end.marker = true;
-  end.markerAt = e;
-  end.markerAngle = beta;
   return end;
 }
 

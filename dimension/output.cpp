@@ -37,7 +37,7 @@ bool BodyFinite(const BuiltDimension& dim) {
   const DimValueText& vt = dim.vt;
   return Finite(geo.A1) && Finite(geo.A2) && Finite(geo.L) && Finite(vt.W) && Finite(vt.H) &&
          Finite(vt.D) && Finite(vt.start) && Finite(vt.direction) && Finite(dim.ends[0]) &&
-         Finite(dim.ends[1]);
+         Finite(dim.ends[1]) && (!dim.leader || Finite(*dim.leader));
 }
 
 bool RunNumbersFinite(const gaibu::TJGdata& g, const DimSettings& prepared) {
@@ -71,14 +71,15 @@ BuiltDimension BuildDimension(const DimSettings& prepared, const DimPoints& poin
   dim.geo = ComputeGeometry(points, s);
   if (IsZeroLength(dim.geo)) return dim;
   dim.vt = BuildValueText(prepared, dim.geo, g);
-  const bool reversed = EndsReversed(prepared, dim.geo, dim.vt);
-  dim.ends[0] = BuildEnd(prepared, dim.geo, dim.vt, Side::Start, reversed);
-  dim.ends[1] = BuildEnd(prepared, dim.geo, dim.vt, Side::End, reversed);
+  dim.reversed = EndsReversed(prepared, dim.geo, dim.vt);
+  dim.ends[0] = BuildEnd(prepared, dim.geo, dim.vt, Side::Start, dim.reversed);
+  dim.ends[1] = BuildEnd(prepared, dim.geo, dim.vt, Side::End, dim.reversed);
   return dim;
 }
 
 void WriteBody(gaibu::TJGdata& g, const DimSettings& prepared, const BuiltDimension& dim) {
   WriteValue(g, prepared, dim.geo, dim.vt);
+  if (dim.leader) WritePartLine(g, *dim.leader);
   WriteEnd(g, prepared, dim.ends[0]);
   WriteEnd(g, prepared, dim.ends[1]);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,10 @@ struct DimGeometry {
 // any, then the two barbs of a line arrow, or else a point marker.
 struct EndDrawing {
   std::vector<Segment> lines;  // in drawing order
+  bool runOn = false;          // lines.front() is the run-on
   bool marker = false;         // a point marker of the end's kind at markerAt
-  Point markerAt;
-  double markerAngle = 0;      // degrees
+  Point markerAt;              // the end point, for every kind
+  double markerAngle = 0;      // the end's direction in degrees, for every kind
   int kind = kLineArrow;
 };
 
@@ -160,7 +162,11 @@ void WriteValue(gaibu::TJGdata& g, const DimSettings& prepared, const DimGeometr
 struct BuiltDimension {
   DimGeometry geo;
   DimValueText vt;
-  EndDrawing ends[2];  // the start end, then the end end
+  bool reversed = false;  // the ends stand outside, pointing inwards
+  EndDrawing ends[2];     // the start end, then the end end
+  // A value moved away from its dimension line stands on this leader, drawn right
+  // after the value.
+  std::optional<Segment> leader;
 };
 
 // Geometry, value text and both ends of the dimension of points at scale s.
@@ -172,7 +178,8 @@ BuiltDimension BuildDimension(const DimSettings& prepared, const DimPoints& poin
 bool BodyFinite(const BuiltDimension& dim);
 
 // What the dimension writes after its extension lines: the dimension line and the
-// value (or one dimension entity), then the start end and the end end.
+// value (or one dimension entity), the value's leader if it has one, then the
+// start end and the end end.
 void WriteBody(gaibu::TJGdata& g, const DimSettings& prepared, const BuiltDimension& dim);
 
 // Whether a number is finite, one at a time or for every number of a part.

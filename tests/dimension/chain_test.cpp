@@ -98,8 +98,11 @@ class ChainTest : public DimTest {
     return s;
   }
 
-  // The chain drawn on state, which must succeed.
-  Lines_t Chain(gaibu::TJGdata& state, const DimSettings& s, const ChainSettings& c = {}) {
+  // The chain drawn on state, which must succeed; by default with every value left
+  // where the single construction puts it ("そのまま"), which is what chains drew
+  // before values that do not fit were moved.
+  Lines_t Chain(gaibu::TJGdata& state, const DimSettings& s,
+                const ChainSettings& c = {.unfitValues = dimension::kLeaveInPlace}) {
     RecordingHost h;
     EXPECT_TRUE(dimension::RunChainProc(s, c, state, h, ExchangeFile()));
     EXPECT_EQ(h.progress, (Lines_t{"処理中です", "ファイル生成中です"}));
@@ -304,10 +307,11 @@ TEST_F(ChainTest, OverallDimensionOneRowFurtherOut) {
     SCOPED_TRACE(c.name);
     const Point q = {0, 20 * c.scale};
     auto withOverall = Host(c.row, q, c.scale);
-    const Lines_t drawn = Chain(*withOverall, Defaults(), {.overall = true, .overallSpacing = 8});
+    const Lines_t drawn = Chain(*withOverall, Defaults(),
+                                {.overall = true, .unfitValues = dimension::kLeaveInPlace});
     // The same chain without the overall dimension, then the overall dimension alone.
     auto plain = Host(c.row, q, c.scale);
-    Lines_t want = Chain(*plain, Defaults(), {.overall = false, .overallSpacing = 8});
+    Lines_t want = Chain(*plain, Defaults());
     if (c.drawn) {
       const double row = 28 * c.scale, last = c.row.back().x;
       const Lines_t overall =
@@ -332,8 +336,9 @@ struct RefusalCase {
   std::vector<std::pair<int, Point>> announced;  // point number, point
   const char* message;
   double spacing = 8;   // the overall dimension's, which is asked for
-  double pointGap = 2;
+  double overshoot = 2;
   double scale = 1;
+  double pointGap = 2;
 };
 
 // Each refusal: its text in the confirmation box, nothing written, nothing stored.
@@ -358,9 +363,18 @@ TEST_F(ChainTest, RefusalsLeaveTheHostFileAsItWas) {
        zero},
       {"a number too large", {{1, {-1e308, 0}}, {2, {-1e308, 20}}, {3, {1e308, 0}}}, tooLarge},
       {"the overall row too far out",
-       {{1, {0, 0}}, {2, {0, 20}}, {3, {100, 0}}, {4, {200, 0}}}, tooLarge, 1e308, 2, 100},
+       {{1, {0, 0}}, {2, {0, 2000}}, {3, {100, 0}}, {4, {200, 0}}}, tooLarge, 1e308, 2, 100},
       {"only the extension lines too long",
-       {{1, {0, 0}}, {2, {0, 20}}, {3, {100, 0}}, {4, {200, 0}}}, tooLarge, 8, 1e308, 100},
+       {{1, {0, 0}}, {2, {0, 2000}}, {3, {100, 0}}, {4, {200, 0}}}, tooLarge, 8, 1e308, 100},
+      // Nearer than the point gap the extension lines would start beyond the
+      // dimension line; a hair off a slanted wall they would lie along it.
+      {"position exactly the point gap off the row", {{1, {0, 0}}, {2, {30, 2}}, {3, {100, 0}}}, onLine},
+      {"position 1 paper mm off at 1:100", {{1, {0, 0}}, {2, {0, -100}}, {3, {455, 0}}}, onLine,
+       8, 2, 100},
+      {"position 0.0002 mm off a 30-degree wall",
+       {{1, {0, 0}}, {2, {1e-4, -1.7320508075688772e-4}}, {3, {866.0254037844386, 500}}}, onLine},
+      {"a point gap that overflows at the scale", {{1, {0, 0}}, {2, {0, 2000}}, {3, {100, 0}}},
+       onLine, 8, 2, 100, 1e308},
       // Where two refusals apply, the first in order is given.
       {"too few points on the line", {{1, {0, 0}}, {2, {50, 0}}, {3, {0, 0}}}, tooFew},
       {"position on a line of length 0", {{1, {0, 0}}, {2, {0, 20}}, {3, {0, 1e-12}}}, onLine},
@@ -374,6 +388,7 @@ TEST_F(ChainTest, RefusalsLeaveTheHostFileAsItWas) {
     fresh.S_Init();
     RecordingHost h;
     DimSettings s = Defaults();
+    s.extensionOvershoot = c.overshoot;
     s.pointGap = c.pointGap;
     EXPECT_FALSE(dimension::RunChainProc(s, {.overall = true, .overallSpacing = c.spacing}, fresh, h,
                                          ExchangeFile()));
@@ -443,10 +458,27 @@ TEST_F(ChainTest, CommandLinesOfAChain) {
                             "cn3"}));
 }
 
-// Twice the tolerance off the line is enough to place the dimension line.
-TEST_F(ChainTest, PositionJustOffTheLineIsDrawn) {
-  auto state = Host({{0, 0}, {100, 0}}, {0, 2e-10});
-  EXPECT_FALSE(Chain(*state, Defaults()).empty());
+// A hair further off the row than the point gap is enough to place the dimension
+// line; without a gap, twice the tolerance is.
+TEST_F(ChainTest, PositionJustBeyondThePointGapIsDrawn) {
+  struct Case {
+    double gap;  // paper mm
+    double scale;
+    Point position;
+  };
+  const Case cases[] = {
+      {2, 1, {0, std::nextafter(2.0, 3.0)}},
+      {2, 1, {-5, -std::nextafter(2.0, 3.0)}},
+      {2, 100, {0, std::nextafter(200.0, 300.0)}},
+      {0, 1, {0, 2e-10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gap << " mm at 1:" << c.scale << ", Q " << c.position.y);
+    auto state = Host({{0, 0}, {100, 0}}, c.position, c.scale);
+    DimSettings s = Defaults();
+    s.pointGap = c.gap;
+    EXPECT_FALSE(Chain(*state, s).empty());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,501 @@
+#include "dimension/chain_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "dimension/angles.h"
+
+namespace dimension {
+
+namespace {
+
+// ---- The row's frame ------------------------------------------------------------
+
+// The chain seen along its row: x along the dimension line, from Q, in the
+// direction from M1 to Mk; y square to it, away from the measured points. The
+// chain's dimension line is y = 0, every extension line crosses it from below, and
+// every moved value stands above it. Built on the chain's working frame, so that
+// the measured points keep the y they have there.
+class RowFrame {
+ public:
+  explicit RowFrame(const ChainFrame& f) : f_(f), away_(f.yQ > 0 ? 1 : -1) {}
+
+  Point In(Point p) const {
+    const Point w = Rotate(p, f_.M1, -f_.theta);
+    return {w.x - f_.Qw.x, away_ * (w.y - f_.Qw.y)};
+  }
+  Point Out(Point p) const { return Rotate({f_.Qw.x + p.x, f_.Qw.y + away_ * p.y}, f_.M1, f_.theta); }
+  // A drawing direction in the frame.
+  Point Towards(Point v) const {
+    const Point w = Rotate(v, {0, 0}, -f_.theta);
+    return {w.x, away_ * w.y};
+  }
+  // How far an extension line moves along the row for each unit it rises.
+  long double Lean() const { return f_.cotPhi * away_; }
+
+ private:
+  const ChainFrame& f_;
+  double away_;
+};
+
+// ---- What stands where ------------------------------------------------------------
+
+struct Box {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  Box Grown(double m) const { return {x0 - m, x1 + m, y0 - m, y1 + m}; }
+};
+
+Box Around(Point a, Point b) {
+  return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+void Include(Box& b, Point p) {
+  b = {std::min(b.x0, p.x), std::max(b.x1, p.x), std::min(b.y0, p.y), std::max(b.y1, p.y)};
+}
+
+bool Meet(const Box& a, const Box& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// The segment from a to b meets the box, its edges included (Liang and Barsky).
+bool Meets(Point a, Point b, const Box& r) {
+  double t0 = 0, t1 = 1;
+  auto within = [&](double p, double q) {  // p·t <= q
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return within(-dx, a.x - r.x0) && within(dx, r.x1 - a.x) && within(-dy, a.y - r.y0) &&
+         within(dy, r.y1 - a.y);
+}
+
+long double Turn(Point o, Point a, Point b) {
+  return (static_cast<long double>(a.x) - o.x) * (static_cast<long double>(b.y) - o.y) -
+         (static_cast<long double>(a.y) - o.y) * (static_cast<long double>(b.x) - o.x);
+}
+
+// Two leaders cross where each passes from one side of the other to its other
+// side, or where they run along one line over a length; a leader that only
+// touches another does not cross it.
+bool Cross(Point p1, Point p2, Point q1, Point q2) {
+  const long double d1 = Turn(q1, q2, p1), d2 = Turn(q1, q2, p2);
+  const long double d3 = Turn(p1, p2, q1), d4 = Turn(p1, p2, q2);
+  auto opposite = [](long double a, long double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); };
+  if (opposite(d1, d2) && opposite(d3, d4)) return true;
+  if (d1 != 0 || d2 != 0 || d3 != 0 || d4 != 0) return false;
+  const bool alongX = std::fabs(p2.x - p1.x) + std::fabs(q2.x - q1.x) >=
+                      std::fabs(p2.y - p1.y) + std::fabs(q2.y - q1.y);
+  auto span = [alongX](Point a, Point b) {
+    const double u = alongX ? a.x : a.y, v = alongX ? b.x : b.y;
+    return std::pair{std::min(u, v), std::max(u, v)};
+  };
+  const auto [a0, a1] = span(p1, p2);
+  const auto [b0, b1] = span(q1, q2);
+  return std::min(a1, b1) > std::max(a0, b0);
+}
+
+// The part of the segment from a to b between heights y0 and y1, as its extent
+// along the row; nullopt when it stays outside.
+std::optional<std::pair<double, double>> AlongWithin(Point a, Point b, double y0, double y1) {
+  double t0 = 0, t1 = 1;
+  const double dy = b.y - a.y;
+  if (dy == 0) {
+    if (!(a.y >= y0 && a.y <= y1)) return std::nullopt;
+  } else {
+    double ta = (y0 - a.y) / dy, tb = (y1 - a.y) / dy;
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (!(t0 <= t1)) return std::nullopt;
+  }
+  const double xa = a.x + t0 * (b.x - a.x), xb = a.x + t1 * (b.x - a.x);
+  return std::pair{std::min(xa, xb), std::max(xa, xb)};
+}
+
+constexpr std::size_t kNoOwner = SIZE_MAX;
+
+enum class Part { Extension, DimensionLine, RunOn, Barb, Leader };
+
+struct PlanLine {
+  Point a, b;  // in the row's frame
+  std::size_t owner;
+  Part part;
+};
+
+struct PlanArea {
+  Box box;  // in the row's frame
+  std::size_t owner;
+  bool value;  // a value's box, else the room a point marker takes
+};
+
+// Everything of the chain that a value must keep clear of.
+struct Plan {
+  std::vector<PlanLine> lines;
+  std::vector<PlanArea> areas;
+};
+
+// The room a point marker takes, as the host draws it: the heads (codes 1, 6, 9
+// and 11) a triangle 7.5 long behind their point, 15 degrees to each side; the
+// others within 1.25 of their point each way. Paper mm, times the magnification
+// and the scale.
+Box MarkerRoom(const RowFrame& frame, const EndDrawing& end, double k) {
+  static const double kHalfHead = 7.5 * std::tan(15 / 180.0L * kPiExtended);
+  const bool head = end.kind == 1 || end.kind == 6 || end.kind == 9 || end.kind == 11;
+  const std::pair<double, double> corners[] = {
+      head ? std::pair{0.0, 0.0} : std::pair{1.25, 1.25},
+      head ? std::pair{-7.5, kHalfHead} : std::pair{1.25, -1.25},
+      head ? std::pair{-7.5, -kHalfHead} : std::pair{-1.25, 1.25},
+      head ? std::pair{0.0, 0.0} : std::pair{-1.25, -1.25}};
+  const long double c = CosDeg(end.markerAngle), s = SinDeg(end.markerAngle);
+  Box box;
+  bool first = true;
+  for (const auto& [u, v] : corners) {
+    const Point p = {static_cast<double>(end.markerAt.x + (u * c - v * s) * k),
+                     static_cast<double>(end.markerAt.y + (u * s + v * c) * k)};
+    const Point f = frame.In(p);
+    if (first) box = Around(f, f);
+    Include(box, f);
+    first = false;
+  }
+  return box;
+}
+
+// Which way the value reads along the row (+1 or -1), and which way is up for its
+// reader (+1: away from the measured points).
+struct Reading {
+  int along = 1, up = 1;
+};
+
+Reading ReadingOf(const RowFrame& frame, const DimValueText& vt) {
+  const Point d = frame.Towards(vt.direction);
+  const Point up = frame.Towards({-vt.direction.y, vt.direction.x});
+  return {d.x < 0 ? -1 : 1, up.y < 0 ? -1 : 1};
+}
+
+// The value's box where it stands: its drawn length along its baseline, its height
+// across it.
+Box ValueBox(const RowFrame& frame, const BuiltDimension& dim) {
+  const Reading r = ReadingOf(frame, dim.vt);
+  const Point s = frame.In(dim.vt.start);
+  return Around(s, {s.x + r.along * ValueLength(dim), s.y + r.up * ValueHeight(dim)});
+}
+
+void AddDimension(Plan& plan, const RowFrame& frame, const BuiltDimension& dim, std::size_t owner,
+                  bool valueStands, double markerScale) {
+  plan.lines.push_back({frame.In(dim.geo.A1), frame.In(dim.geo.A2), owner, Part::DimensionLine});
+  for (const EndDrawing& end : dim.ends) {
+    for (std::size_t n = 0; n < end.lines.size(); ++n) {
+      const Part part = n == 0 && end.runOn ? Part::RunOn : Part::Barb;
+      plan.lines.push_back({frame.In(end.lines[n].start), frame.In(end.lines[n].end), owner, part});
+    }
+    if (end.marker) plan.areas.push_back({MarkerRoom(frame, end, markerScale), owner, false});
+  }
+  if (valueStands) plan.areas.push_back({ValueBox(frame, dim), owner, true});
+  if (dim.leader)
+    plan.lines.push_back({frame.In(dim.leader->start), frame.In(dim.leader->end), owner, Part::Leader});
+}
+
+Plan PlanOf(const ChainRun& run, const RowFrame& frame, const std::vector<BuiltDimension>& dims,
+            const std::vector<bool>& stands) {
+  Plan plan;
+  for (const Segment& e : run.extensions)
+    plan.lines.push_back({frame.In(e.start), frame.In(e.end), kNoOwner, Part::Extension});
+  const double markerScale = run.prepared.magnification * dims.front().geo.s;
+  for (std::size_t i = 0; i < dims.size(); ++i)
+    if (!IsZeroLength(dims[i].geo)) AddDimension(plan, frame, dims[i], i, stands[i], markerScale);
+  return plan;
+}
+
+// A value's own dimension line, its run-on and its leader may touch it; nothing
+// else may.
+bool Exempt(const PlanLine& line, std::size_t owner) {
+  return line.owner == owner && line.part != Part::Extension && line.part != Part::Barb;
+}
+
+// The box, grown by a tenth of the value's height on every side, meets no other
+// value's box and no line or marker of the chain but its own dimension line,
+// run-on and leader.
+bool Clear(const Plan& plan, const Box& box, std::size_t owner, double h) {
+  const Box grown = box.Grown(h / 10);
+  for (const PlanArea& a : plan.areas)
+    if (!(a.value && a.owner == owner) && Meet(grown, a.box)) return false;
+  for (const PlanLine& l : plan.lines)
+    if (!Exempt(l, owner) && Meets(l.a, l.b, grown)) return false;
+  return true;
+}
+
+// A leader crosses no other leader and no value's box but its own.
+bool LeaderClear(const Plan& plan, Point foot, Point tip, std::size_t owner) {
+  for (const PlanLine& l : plan.lines)
+    if (l.part == Part::Leader && l.owner != owner && Cross(foot, tip, l.a, l.b)) return false;
+  for (const PlanArea& a : plan.areas)
+    if (a.value && a.owner != owner && Meets(foot, tip, a.box)) return false;
+  return true;
+}
+
+Point Midpoint(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// ---- Values beyond an end of the row -----------------------------------------------
+
+// The dimension again with its value beyond the given end: by the room of the end's
+// marker and half the value's height, and, where the extension line leans towards
+// the value, by as much as it leans over the value's height.
+BuiltDimension Beyond(const ChainRun& run, const RowFrame& frame, const BuiltDimension& dim,
+                      Side side) {
+  const DimGeometry& geo = dim.geo;
+  const bool atEnd = side == Side::End;
+  const double g = run.prepared.valueOffset, h = ValueHeight(dim);
+  const int kind = atEnd ? run.prepared.endKind : run.prepared.startKind;
+  const int along = frame.In(geo.A2).x >= frame.In(geo.A1).x ? 1 : -1;
+  const int outwards = atEnd ? along : -along;
+  const double farOffset = std::fabs(g + h) >= std::fabs(g) ? g + h : g;
+  const long double shift = frame.Lean() * ReadingOf(frame, dim.vt).up * farOffset;
+  const long double lean = shift * outwards > 0 ? std::fabs(shift) : 0;
+  const long double room = MarkerLength(run.prepared, kind, geo.s) + h / 2.0L + lean;
+  const long double ux = (static_cast<long double>(geo.A2.x) - geo.A1.x) / geo.L;
+  const long double uy = (static_cast<long double>(geo.A2.y) - geo.A1.y) / geo.L;
+  const Point e = atEnd ? geo.A2 : geo.A1;
+  const long double sign = atEnd ? 1 : -1;
+  const Point P4 = {static_cast<double>(e.x + sign * room * ux),
+                    static_cast<double>(e.y + sign * room * uy)};
+  return BuildDimension(run.prepared, {geo.P1, geo.P2, geo.P3, P4}, geo.s, run.g);
+}
+
+// ---- Joints -----------------------------------------------------------------------
+
+EndDrawing Dot(const EndDrawing& end) {
+  EndDrawing dot;
+  dot.marker = true;
+  dot.kind = 7;  // "●"
+  dot.markerAt = end.markerAt;
+  dot.markerAngle = end.markerAngle;
+  return dot;
+}
+
+void DropRunOn(EndDrawing& end) {
+  if (!end.runOn) return;
+  end.lines.erase(end.lines.begin());
+  end.runOn = false;
+}
+
+// Where both segments at a point have reversed ends, each end there would stand
+// over the other's: line arrows give way to one dot, other kinds to the end of the
+// segment before the point; neither runs its dimension line on there, over the
+// other's line. Where only one is reversed and the kinds there are the same, its
+// end and run-on lie over the other's own end and line. A row that turns back at
+// the point has its ends on opposite sides; they are left as they are.
+void SettleJoint(const RowFrame& frame, BuiltDimension& before, BuiltDimension& after) {
+  const double dirBefore = frame.In(before.geo.A2).x - frame.In(before.geo.A1).x;
+  const double dirAfter = frame.In(after.geo.A2).x - frame.In(after.geo.A1).x;
+  if (!(dirBefore * dirAfter > 0)) return;
+  EndDrawing& endBefore = before.ends[1];
+  EndDrawing& startAfter = after.ends[0];
+  if (before.reversed && after.reversed) {
+    if (endBefore.kind == kLineArrow && startAfter.kind == kLineArrow) {
+      endBefore = Dot(endBefore);
+    } else {
+      DropRunOn(endBefore);
+    }
+    startAfter = EndDrawing{};
+  } else if (before.reversed != after.reversed && endBefore.kind == startAfter.kind) {
+    (before.reversed ? endBefore : startAfter) = EndDrawing{};
+  }
+}
+
+// ---- Values on leaders ----------------------------------------------------------------
+
+// The rows above a dimension line where moved values stand: the first clear of the
+// line's own ends, markers and values and of the extension lines' overshoot, each
+// next one a value height and a fifth further out.
+struct Rows {
+  double first = 0, pitch = 0;
+  double At(std::size_t r) const { return first + static_cast<double>(r) * pitch; }
+};
+
+// How high the lines and markers of the given owners reach above the chain's line.
+double Reach(const Plan& plan, std::size_t from, std::size_t to) {
+  double reach = 0;
+  for (const PlanLine& l : plan.lines)
+    if (l.owner >= from && l.owner < to) reach = std::max({reach, l.a.y, l.b.y});
+  for (const PlanArea& a : plan.areas)
+    if (a.owner >= from && a.owner < to) reach = std::max(reach, a.box.y1);
+  return reach;
+}
+
+// The extension lines' far ends: the lowest of them (the overshoot beyond the
+// chain's line) and the highest (beyond the overall dimension's).
+std::pair<double, double> Overshoots(const Plan& plan) {
+  double low = INFINITY, high = -INFINITY;
+  for (const PlanLine& l : plan.lines) {
+    if (l.part != Part::Extension) continue;
+    const double far = std::max(l.a.y, l.b.y);
+    low = std::min(low, far);
+    high = std::max(high, far);
+  }
+  return {low, high};
+}
+
+// Where a value may stand in a row: its middle at the segment's middle, or slid
+// along the row to the nearest places that leave it clear, at most twice as far as
+// the row stands above the line (a leader no flatter than about 27 degrees). The
+// candidates come in order of nearness, ties to the side the row runs to.
+std::vector<double> Candidates(const Plan& plan, std::size_t owner, double middle, double rise,
+                               double yNear, double w, double h) {
+  const double hw = w / 2 + h / 10, y0 = yNear - h / 10, y1 = yNear + h + h / 10;
+  std::vector<std::pair<double, double>> blocked;
+  for (const PlanLine& l : plan.lines) {
+    if (Exempt(l, owner)) continue;
+    if (const auto x = AlongWithin(l.a, l.b, y0, y1)) blocked.push_back({x->first - hw, x->second + hw});
+  }
+  for (const PlanArea& a : plan.areas)
+    if (!(a.value && a.owner == owner) && a.box.y0 <= y1 && a.box.y1 >= y0)
+      blocked.push_back({a.box.x0 - hw, a.box.x1 + hw});
+  const double limit = 2 * rise;
+  const double eps = (w + h) * 1e-6 + std::fabs(middle) * 1e-12;
+  const double step = h / 2;
+  std::vector<double> tries = {middle};
+  for (const auto& [a, b] : blocked) {
+    for (int j = 0; j <= 4; ++j) {
+      tries.push_back(a - eps - j * step);
+      tries.push_back(b + eps + j * step);
+    }
+  }
+  auto free = [&](double c) {
+    if (!(std::fabs(c - middle) <= limit)) return false;
+    for (const auto& [a, b] : blocked)
+      if (c > a && c < b) return false;
+    return true;
+  };
+  std::vector<double> out;
+  for (double c : tries)
+    if (free(c)) out.push_back(c);
+  std::sort(out.begin(), out.end(), [middle](double a, double b) {
+    const double da = std::fabs(a - middle), db = std::fabs(b - middle);
+    return da != db ? da < db : a > b;
+  });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+// The value's box with its middle at x and its edge towards the line at yNear.
+Box BoxAt(double x, double yNear, double w, double h) { return {x - w / 2, x + w / 2, yNear, yNear + h}; }
+
+void StandOnLeader(const RowFrame& frame, BuiltDimension& dim, Point foot, double x,
+                   double yNear) {
+  const double w = ValueLength(dim), h = ValueHeight(dim);
+  const Reading r = ReadingOf(frame, dim.vt);
+  dim.vt.start = frame.Out({x - r.along * w / 2, r.up > 0 ? yNear : yNear + h});
+  dim.leader = Segment{foot, frame.Out({x, yNear})};
+}
+
+// Places the value of dims[owner] on a leader from the middle of its dimension
+// line: in the nearest row with a clear place, the nearest place in it. After as
+// many rows as there are values to place, one row further out over the middle,
+// clear or not.
+void PlaceOnLeader(Plan& plan, const RowFrame& frame, BuiltDimension& dim, std::size_t owner,
+                   const Rows& rows, std::size_t rowCount) {
+  const double w = ValueLength(dim), h = ValueHeight(dim);
+  const Point footDrawn = Midpoint(dim.geo.A1, dim.geo.A2);
+  const Point foot = frame.In(footDrawn);
+  std::optional<std::pair<double, double>> place;
+  for (std::size_t r = 0; r < rowCount && !place; ++r) {
+    const double yNear = rows.At(r);
+    for (double x : Candidates(plan, owner, foot.x, yNear - foot.y, yNear, w, h)) {
+      if (Clear(plan, BoxAt(x, yNear, w, h), owner, h) &&
+          LeaderClear(plan, foot, {x, yNear}, owner)) {
+        place = {x, yNear};
+        break;
+      }
+    }
+  }
+  if (!place) place = {foot.x, rows.At(rowCount)};
+  StandOnLeader(frame, dim, footDrawn, place->first, place->second);
+  plan.areas.push_back({BoxAt(place->first, place->second, w, h), owner, true});
+  plan.lines.push_back({foot, {place->first, place->second}, owner, Part::Leader});
+}
+
+}  // namespace
+
+double ValueLength(const BuiltDimension& dim) { return dim.vt.textExtent * dim.geo.s; }
+
+double ValueHeight(const BuiltDimension& dim) { return dim.vt.H * dim.geo.s; }
+
+bool ValueFits(const BuiltDimension& dim, double valueOffset, long double cotPhi) {
+  const long double w = ValueLength(dim), h = ValueHeight(dim), g = valueOffset;
+  const long double lean = std::max(std::fabs(g), std::fabs(g + h)) * std::fabs(cotPhi);
+  return w + h + 2 * lean <= dim.geo.L;
+}
+
+void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
+  if (dims.empty()) return;
+  const RowFrame frame(run.frame);
+  const std::size_t n = dims.size();
+  std::vector<bool> stands(n, false), pending(n, false);
+  std::vector<std::size_t> drawn;  // the segments drawn, in order
+  for (std::size_t i = 0; i < n; ++i) {
+    if (IsZeroLength(dims[i].geo)) continue;
+    if (i < run.segments) drawn.push_back(i);
+    const bool fits = ValueFits(dims[i], run.prepared.valueOffset, run.frame.cotPhi);
+    stands[i] = fits;
+    pending[i] = !fits;
+  }
+
+  // Beyond an end, where that place is clear of everything that stands so far.
+  auto tryBeyond = [&](std::size_t i, Side side) {
+    if (!pending[i]) return;
+    std::vector<BuiltDimension> trial = dims;
+    trial[i] = Beyond(run, frame, dims[i], side);
+    std::vector<bool> trialStands = stands;
+    trialStands[i] = true;
+    const Plan plan = PlanOf(run, frame, trial, trialStands);
+    if (!Clear(plan, ValueBox(frame, trial[i]), i, ValueHeight(trial[i]))) return;
+    dims[i] = std::move(trial[i]);
+    stands[i] = true;
+    pending[i] = false;
+  };
+  if (drawn.size() == 1) {
+    tryBeyond(drawn.front(), Side::End);
+    tryBeyond(drawn.front(), Side::Start);
+  } else if (drawn.size() > 1) {
+    tryBeyond(drawn.front(), Side::Start);
+    tryBeyond(drawn.back(), Side::End);
+  }
+  if (n > run.segments && !IsZeroLength(dims[run.segments].geo)) {
+    tryBeyond(run.segments, Side::End);
+    tryBeyond(run.segments, Side::Start);
+  }
+
+  for (std::size_t t = 0; t + 1 < drawn.size(); ++t)
+    SettleJoint(frame, dims[drawn[t]], dims[drawn[t + 1]]);
+
+  const std::size_t toPlace = static_cast<std::size_t>(std::count(pending.begin(), pending.end(), true));
+  if (toPlace == 0) return;
+  // The rows are set by what stands before any value is placed on a leader: the
+  // chain's above its line, the overall dimension's above its own.
+  Plan plan = PlanOf(run, frame, dims, stands);
+  const auto [lowOvershoot, highOvershoot] = Overshoots(plan);
+  const double chainReach = std::max({0.0, lowOvershoot, Reach(plan, 0, run.segments)});
+  const double overallReach =
+      n > run.segments ? std::max({frame.In(dims[run.segments].geo.A1).y, highOvershoot,
+                                   Reach(plan, run.segments, n)})
+                       : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!pending[i]) continue;
+    const double h = ValueHeight(dims[i]);
+    const double reach = i < run.segments ? chainReach : overallReach;
+    PlaceOnLeader(plan, frame, dims[i], i, {reach + h / 5, h + h / 5}, toPlace);
+  }
+}
+
+}  // namespace dimension
