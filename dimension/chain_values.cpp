@@ -139,10 +139,20 @@ struct PlanArea {
   bool value;  // a value's box, else the room a point marker takes
 };
 
-// Everything of the chain that a value must keep clear of.
+// Where a value still to be placed has its leader's foot: the middle of its
+// dimension line.
+struct PlanFoot {
+  double x;
+  std::size_t owner;
+  bool overall;  // on the overall dimension's line, not the chain's
+};
+
+// Everything of the chain that a value must keep clear of, and the feet of the
+// leaders still to come.
 struct Plan {
   std::vector<PlanLine> lines;
   std::vector<PlanArea> areas;
+  std::vector<PlanFoot> feet;
 };
 
 // The room a point marker takes, as the host draws it: the heads (codes 1, 6, 9
@@ -347,20 +357,35 @@ std::pair<double, double> Overshoots(const Plan& plan) {
 }
 
 // Where a value may stand in a row: its middle at the segment's middle, or slid
-// along the row to the nearest places that leave it clear, at most twice as far as
-// the row stands above the line (a leader no flatter than about 27 degrees). The
-// candidates come in order of nearness, ties to the side the row runs to.
-std::vector<double> Candidates(const Plan& plan, std::size_t owner, double middle, double rise,
-                               double yNear, double w, double h) {
-  const double hw = w / 2 + h / 10, y0 = yNear - h / 10, y1 = yNear + h + h / 10;
+// along the row to the nearest places that leave it clear (a value height apart
+// from the values beside it, and off the feet of leaders still to come), or a few
+// half heights further; at most twice
+// as far as the row stands above the line, so that no leader lies flatter than
+// about 27 degrees. The candidates come in order of nearness, ties to the side the
+// row runs to.
+std::vector<double> Candidates(const Plan& plan, std::size_t owner, bool overall, double middle,
+                               double rise, double yNear, double w, double h) {
+  // Beside another value a moved one keeps a value height apart, more than the
+  // tenth that keeps it clear: two values a tenth apart read as one number.
+  const double clearOf = w / 2 + h / 10, apart = w / 2 + h;
+  const double y0 = yNear - h / 10, y1 = yNear + h + h / 10;
   std::vector<std::pair<double, double>> blocked;
   for (const PlanLine& l : plan.lines) {
     if (Exempt(l, owner)) continue;
-    if (const auto x = AlongWithin(l.a, l.b, y0, y1)) blocked.push_back({x->first - hw, x->second + hw});
+    if (const auto x = AlongWithin(l.a, l.b, y0, y1))
+      blocked.push_back({x->first - clearOf, x->second + clearOf});
   }
-  for (const PlanArea& a : plan.areas)
-    if (!(a.value && a.owner == owner) && a.box.y0 <= y1 && a.box.y1 >= y0)
-      blocked.push_back({a.box.x0 - hw, a.box.x1 + hw});
+  for (const PlanArea& a : plan.areas) {
+    if ((a.value && a.owner == owner) || a.box.y0 > y1 || a.box.y1 < y0) continue;
+    const double keep = a.value ? apart : clearOf;
+    blocked.push_back({a.box.x0 - keep, a.box.x1 + keep});
+  }
+  // Nor does it stand over the foot of a leader still to come, in any row: that
+  // leader could then only go round it. Values in a run of narrow segments so
+  // stand in alternate rows, each leader rising between the values of the rows
+  // below.
+  for (const PlanFoot& f : plan.feet)
+    if (f.owner != owner && f.overall == overall) blocked.push_back({f.x - clearOf, f.x + clearOf});
   const double limit = 2 * rise;
   const double eps = (w + h) * 1e-6 + std::fabs(middle) * 1e-12;
   const double step = h / 2;
@@ -403,17 +428,32 @@ void StandOnLeader(const RowFrame& frame, BuiltDimension& dim, Point foot, doubl
 // line: in the nearest row with a clear place, the nearest place in it. After as
 // many rows as there are values to place, one row further out over the middle,
 // clear or not.
+// What of the plan lies within x0 to x1 along the row: all that a value and its
+// leader there can meet, so that a long row is searched in pieces of its length.
+Plan Within(const Plan& plan, double x0, double x1) {
+  Plan near;
+  for (const PlanLine& l : plan.lines)
+    if (std::max(l.a.x, l.b.x) >= x0 && std::min(l.a.x, l.b.x) <= x1) near.lines.push_back(l);
+  for (const PlanArea& a : plan.areas)
+    if (a.box.x1 >= x0 && a.box.x0 <= x1) near.areas.push_back(a);
+  for (const PlanFoot& f : plan.feet)
+    if (f.x >= x0 && f.x <= x1) near.feet.push_back(f);
+  return near;
+}
+
 void PlaceOnLeader(Plan& plan, const RowFrame& frame, BuiltDimension& dim, std::size_t owner,
-                   const Rows& rows, std::size_t rowCount) {
+                   bool overall, const Rows& rows, std::size_t rowCount) {
   const double w = ValueLength(dim), h = ValueHeight(dim);
   const Point footDrawn = Midpoint(dim.geo.A1, dim.geo.A2);
   const Point foot = frame.In(footDrawn);
   std::optional<std::pair<double, double>> place;
   for (std::size_t r = 0; r < rowCount && !place; ++r) {
     const double yNear = rows.At(r);
-    for (double x : Candidates(plan, owner, foot.x, yNear - foot.y, yNear, w, h)) {
-      if (Clear(plan, BoxAt(x, yNear, w, h), owner, h) &&
-          LeaderClear(plan, foot, {x, yNear}, owner)) {
+    const double rise = yNear - foot.y, reach = 2 * rise + w / 2 + 2 * h;
+    const Plan near = Within(plan, foot.x - reach, foot.x + reach);
+    for (double x : Candidates(near, owner, overall, foot.x, rise, yNear, w, h)) {
+      if (Clear(near, BoxAt(x, yNear, w, h), owner, h) &&
+          LeaderClear(near, foot, {x, yNear}, owner)) {
         place = {x, yNear};
         break;
       }
@@ -423,6 +463,7 @@ void PlaceOnLeader(Plan& plan, const RowFrame& frame, BuiltDimension& dim, std::
   StandOnLeader(frame, dim, footDrawn, place->first, place->second);
   plan.areas.push_back({BoxAt(place->first, place->second, w, h), owner, true});
   plan.lines.push_back({foot, {place->first, place->second}, owner, Part::Leader});
+  std::erase_if(plan.feet, [owner](const PlanFoot& f) { return f.owner == owner; });
 }
 
 }  // namespace
@@ -454,15 +495,15 @@ void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
   // Beyond an end, where that place is clear of everything that stands so far.
   auto tryBeyond = [&](std::size_t i, Side side) {
     if (!pending[i]) return;
-    std::vector<BuiltDimension> trial = dims;
-    trial[i] = Beyond(run, frame, dims[i], side);
-    std::vector<bool> trialStands = stands;
-    trialStands[i] = true;
-    const Plan plan = PlanOf(run, frame, trial, trialStands);
-    if (!Clear(plan, ValueBox(frame, trial[i]), i, ValueHeight(trial[i]))) return;
-    dims[i] = std::move(trial[i]);
+    BuiltDimension kept = std::exchange(dims[i], Beyond(run, frame, dims[i], side));
     stands[i] = true;
-    pending[i] = false;
+    const Plan plan = PlanOf(run, frame, dims, stands);
+    if (Clear(plan, ValueBox(frame, dims[i]), i, ValueHeight(dims[i]))) {
+      pending[i] = false;
+      return;
+    }
+    dims[i] = std::move(kept);
+    stands[i] = false;
   };
   if (drawn.size() == 1) {
     tryBeyond(drawn.front(), Side::End);
@@ -490,11 +531,15 @@ void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
       n > run.segments ? std::max({frame.In(dims[run.segments].geo.A1).y, highOvershoot,
                                    Reach(plan, run.segments, n)})
                        : 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (pending[i])
+      plan.feet.push_back({frame.In(Midpoint(dims[i].geo.A1, dims[i].geo.A2)).x, i, i >= run.segments});
   for (std::size_t i = 0; i < n; ++i) {
     if (!pending[i]) continue;
     const double h = ValueHeight(dims[i]);
-    const double reach = i < run.segments ? chainReach : overallReach;
-    PlaceOnLeader(plan, frame, dims[i], i, {reach + h / 5, h + h / 5}, toPlace);
+    const bool overall = i >= run.segments;
+    PlaceOnLeader(plan, frame, dims[i], i, overall, {(overall ? overallReach : chainReach) + h / 5, h + h / 5},
+                  toPlace);
   }
 }
 
