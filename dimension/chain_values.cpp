@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dimension/angles.h"
+#include "myfunc/MyFunc.h"
 
 namespace dimension {
 
@@ -21,24 +22,37 @@ namespace {
 // the measured points keep the y they have there.
 class RowFrame {
  public:
-  explicit RowFrame(const ChainFrame& f) : f_(f), away_(f.yQ > 0 ? 1 : -1) {}
+  explicit RowFrame(const ChainFrame& f)
+      : f_(f),
+        away_(f.yQ > 0 ? 1 : -1),
+        in_(f.M1.x, f.M1.y, -f.theta),
+        out_(f.M1.x, f.M1.y, f.theta),
+        towards_(0, 0, -f.theta) {}
 
   Point In(Point p) const {
-    const Point w = Rotate(p, f_.M1, -f_.theta);
+    const Point w = By(in_, p);
     return {w.x - f_.Qw.x, away_ * (w.y - f_.Qw.y)};
   }
-  Point Out(Point p) const { return Rotate({f_.Qw.x + p.x, f_.Qw.y + away_ * p.y}, f_.M1, f_.theta); }
+  Point Out(Point p) const { return By(out_, {f_.Qw.x + p.x, f_.Qw.y + away_ * p.y}); }
   // A drawing direction in the frame.
   Point Towards(Point v) const {
-    const Point w = Rotate(v, {0, 0}, -f_.theta);
+    const Point w = By(towards_, v);
     return {w.x, away_ * w.y};
   }
   // How far an extension line moves along the row for each unit it rises.
   long double Lean() const { return f_.cotPhi * away_; }
 
  private:
+  // The chain's own rotations (Rotate), their cosines and sines taken once.
+  static Point By(const myfunc::Rotation& r, Point p) {
+    Point q;
+    r.Apply(p.x, p.y, q.x, q.y);
+    return q;
+  }
+
   const ChainFrame& f_;
   double away_;
+  myfunc::Rotation in_, out_, towards_;
 };
 
 // ---- What stands where ------------------------------------------------------------
@@ -241,14 +255,17 @@ bool Clear(const Plan& plan, const Box& box, std::size_t owner, double h) {
   for (const PlanArea& a : plan.areas)
     if (!(a.value && a.owner == owner) && Meet(grown, a.box)) return false;
   for (const PlanLine& l : plan.lines)
-    if (!Exempt(l, owner) && Meets(l.a, l.b, grown)) return false;
+    if (Meet(grown, Around(l.a, l.b)) && !Exempt(l, owner) && Meets(l.a, l.b, grown)) return false;
   return true;
 }
 
 // A leader crosses no other leader and no value's box but its own.
 bool LeaderClear(const Plan& plan, Point foot, Point tip, std::size_t owner) {
+  const Box span = Around(foot, tip);
   for (const PlanLine& l : plan.lines)
-    if (l.part == Part::Leader && l.owner != owner && Cross(foot, tip, l.a, l.b)) return false;
+    if (l.part == Part::Leader && l.owner != owner && Meet(span, Around(l.a, l.b)) &&
+        Cross(foot, tip, l.a, l.b))
+      return false;
   for (const PlanArea& a : plan.areas)
     if (a.value && a.owner != owner && Meets(foot, tip, a.box)) return false;
   return true;
@@ -356,55 +373,127 @@ std::pair<double, double> Overshoots(const Plan& plan) {
   return {low, high};
 }
 
+// A value to place on a leader, and where its leader starts: the middle of its
+// dimension line.
+struct Mover {
+  std::size_t owner;
+  bool overall;     // on the overall dimension's line, not the chain's
+  Point footDrawn;  // drawing coordinates
+  Point foot;       // in the row's frame
+  double w, h;
+};
+
+// The value's box with its middle at x and its edge towards the line at yNear.
+Box BoxAt(double x, double yNear, double w, double h) { return {x - w / 2, x + w / 2, yNear, yNear + h}; }
+
+// Beside another value a moved one keeps half a value height apart, more than the
+// tenth that keeps it clear: two values a tenth apart read as one number.
+double Apart(double h) { return h / 2; }
+
+// A leader no flatter than about 27 degrees, and a value near its segment: it
+// slides along its row at most twice as far as the row stands above its line, and
+// at most twice its own length and height.
+bool Steep(const Mover& m, double x, double yNear, bool capped = true) {
+  const double slide = std::fabs(x - m.foot.x), rise = yNear - m.foot.y;
+  return slide <= 2 * rise && (!capped || slide <= 2 * (m.w + m.h));
+}
+
+// Whether a box from x0 to x1 stands over the foot of a leader still to come
+// (other than those of skip): that leader could then only go round it. A foot
+// within reach of the value's own middle is covered whatever the value does.
+template <class Skip>
+bool OverFeet(const Plan& plan, const Mover& m, double x0, double x1, Skip skip) {
+  const double clearOf = m.w / 2 + m.h / 10;
+  for (const PlanFoot& f : plan.feet)
+    if (f.overall == m.overall && !skip(f.owner) && std::fabs(f.x - m.foot.x) > clearOf &&
+        f.x > x0 - m.h / 10 && f.x < x1 + m.h / 10)
+      return true;
+  return false;
+}
+
 // Where a value may stand in a row: its middle at the segment's middle, or slid
-// along the row to the nearest places that leave it clear (a value height apart
-// from the values beside it, and off the feet of leaders still to come), or a few
-// half heights further; at most twice
-// as far as the row stands above the line, so that no leader lies flatter than
-// about 27 degrees. The candidates come in order of nearness, ties to the side the
-// row runs to.
-std::vector<double> Candidates(const Plan& plan, std::size_t owner, bool overall, double middle,
-                               double rise, double yNear, double w, double h) {
-  // Beside another value a moved one keeps a value height apart, more than the
-  // tenth that keeps it clear: two values a tenth apart read as one number.
-  const double clearOf = w / 2 + h / 10, apart = w / 2 + h;
+// along the row to the nearest places that leave it clear and half a value height
+// apart from the values beside it, or a few half heights further; steep enough.
+// With keepFeet, it also leaves the feet of leaders still to come uncovered, so
+// that values in a long run of narrow segments stand in alternate rows, each
+// leader rising between the values of the rows below. The candidates come in order of
+// nearness, ties to the side the row runs to.
+std::vector<double> Candidates(const Plan& plan, const Mover& m, double yNear, bool keepFeet) {
+  const double w = m.w, h = m.h, middle = m.foot.x;
+  const double clearOf = w / 2 + h / 10, apart = w / 2 + Apart(h);
   const double y0 = yNear - h / 10, y1 = yNear + h + h / 10;
   std::vector<std::pair<double, double>> blocked;
   for (const PlanLine& l : plan.lines) {
-    if (Exempt(l, owner)) continue;
+    if (std::max(l.a.y, l.b.y) < y0 || std::min(l.a.y, l.b.y) > y1 || Exempt(l, m.owner)) continue;
     if (const auto x = AlongWithin(l.a, l.b, y0, y1))
       blocked.push_back({x->first - clearOf, x->second + clearOf});
   }
   for (const PlanArea& a : plan.areas) {
-    if ((a.value && a.owner == owner) || a.box.y0 > y1 || a.box.y1 < y0) continue;
+    if ((a.value && a.owner == m.owner) || a.box.y0 > y1 || a.box.y1 < y0) continue;
     const double keep = a.value ? apart : clearOf;
     blocked.push_back({a.box.x0 - keep, a.box.x1 + keep});
   }
-  // Nor does it stand over the foot of a leader still to come, in any row: that
-  // leader could then only go round it. Values in a run of narrow segments so
-  // stand in alternate rows, each leader rising between the values of the rows
-  // below.
-  for (const PlanFoot& f : plan.feet)
-    if (f.owner != owner && f.overall == overall) blocked.push_back({f.x - clearOf, f.x + clearOf});
-  const double limit = 2 * rise;
-  const double eps = (w + h) * 1e-6 + std::fabs(middle) * 1e-12;
-  const double step = h / 2;
-  std::vector<double> tries = {middle};
-  for (const auto& [a, b] : blocked) {
-    for (int j = 0; j <= 4; ++j) {
-      tries.push_back(a - eps - j * step);
-      tries.push_back(b + eps + j * step);
+  // A foot the value covers over its own middle stays covered, but the value does
+  // not slide further over it.
+  if (keepFeet)
+    for (const PlanFoot& f : plan.feet) {
+      if (f.owner == m.owner || f.overall != m.overall) continue;
+      if (std::fabs(f.x - middle) > clearOf) {
+        blocked.push_back({f.x - clearOf, f.x + clearOf});
+      } else {
+        blocked.push_back(f.x > middle ? std::pair{middle, f.x + clearOf} : std::pair{f.x - clearOf, middle});
+      }
+    }
+  // The blocked places as disjoint open intervals, in order: two merge where they
+  // overlap, not where they only touch, so that a place is free exactly when no
+  // interval holds it. The places tried start from the edges of each one.
+  std::vector<std::pair<double, double>> merged = blocked;
+  std::sort(merged.begin(), merged.end());
+  std::size_t count = 0;
+  for (const auto& [a, b] : merged) {
+    if (count > 0 && a < merged[count - 1].second) {
+      merged[count - 1].second = std::max(merged[count - 1].second, b);
+    } else {
+      merged[count++] = {a, b};
     }
   }
-  auto free = [&](double c) {
-    if (!(std::fabs(c - middle) <= limit)) return false;
-    for (const auto& [a, b] : blocked)
-      if (c > a && c < b) return false;
-    return true;
-  };
+  merged.resize(count);
   std::vector<double> out;
-  for (double c : tries)
-    if (free(c)) out.push_back(c);
+  out.reserve(4 * count + 8);
+  auto consider = [&](double c) {
+    if (!Steep(m, c, yNear)) return;
+    auto after = std::upper_bound(merged.begin(), merged.end(), c,
+                                  [](double v, const std::pair<double, double>& i) { return v <= i.first; });
+    if (after == merged.begin() || !(c < std::prev(after)->second)) out.push_back(c);
+  };
+  const double eps = (w + h) * 1e-6 + std::fabs(middle) * 1e-12;
+  consider(middle);
+  for (const auto& [a, b] : blocked) {
+    for (int j = 0; j <= 4; ++j) {
+      consider(a - eps - j * h / 2);
+      consider(b + eps + j * h / 2);
+    }
+  }
+  // A leader that leans past a value or a leader's end in a nearer row: where it
+  // meets this row when it passes just beside that corner, and a few half heights
+  // further out.
+  const double rise = yNear - m.foot.y;
+  auto past = [&](double cx, double cy, double outwards) {
+    if (!(cy > m.foot.y && cy < yNear)) return;
+    const double x = m.foot.x + (cx + outwards * eps - m.foot.x) * rise / (cy - m.foot.y);
+    for (int j = 0; j <= 2; ++j) consider(x + outwards * j * h / 2);
+  };
+  for (const PlanArea& a : plan.areas) {
+    if (!a.value || a.owner == m.owner || a.box.y1 >= y0) continue;
+    past(a.box.x0, a.box.y0, -1);
+    past(a.box.x1, a.box.y0, 1);
+  }
+  for (const PlanLine& l : plan.lines) {
+    if (l.part != Part::Leader || l.owner == m.owner) continue;
+    const Point tip = l.a.y > l.b.y ? l.a : l.b;
+    past(tip.x, tip.y, -1);
+    past(tip.x, tip.y, 1);
+  }
   std::sort(out.begin(), out.end(), [middle](double a, double b) {
     const double da = std::fabs(a - middle), db = std::fabs(b - middle);
     return da != db ? da < db : a > b;
@@ -413,57 +502,240 @@ std::vector<double> Candidates(const Plan& plan, std::size_t owner, bool overall
   return out;
 }
 
-// The value's box with its middle at x and its edge towards the line at yNear.
-Box BoxAt(double x, double yNear, double w, double h) { return {x - w / 2, x + w / 2, yNear, yNear + h}; }
-
-void StandOnLeader(const RowFrame& frame, BuiltDimension& dim, Point foot, double x,
-                   double yNear) {
-  const double w = ValueLength(dim), h = ValueHeight(dim);
-  const Reading r = ReadingOf(frame, dim.vt);
-  dim.vt.start = frame.Out({x - r.along * w / 2, r.up > 0 ? yNear : yNear + h});
-  dim.leader = Segment{foot, frame.Out({x, yNear})};
-}
-
-// Places the value of dims[owner] on a leader from the middle of its dimension
-// line: in the nearest row with a clear place, the nearest place in it. After as
-// many rows as there are values to place, one row further out over the middle,
-// clear or not.
-// What of the plan lies within x0 to x1 along the row: all that a value and its
-// leader there can meet, so that a long row is searched in pieces of its length.
-Plan Within(const Plan& plan, double x0, double x1) {
+// What of the plan lies within x0 to x1 along the row: all that values and leaders
+// there can meet, so that a long row is searched in pieces of its length. Lines and
+// markers wholly below floor are left out too: no value's box in the rows reaches
+// them, and only leaders and values' boxes stand in a leader's way.
+Plan Within(const Plan& plan, double x0, double x1, double floor = -INFINITY) {
   Plan near;
   for (const PlanLine& l : plan.lines)
-    if (std::max(l.a.x, l.b.x) >= x0 && std::min(l.a.x, l.b.x) <= x1) near.lines.push_back(l);
+    if (std::max(l.a.x, l.b.x) >= x0 && std::min(l.a.x, l.b.x) <= x1 &&
+        (l.part == Part::Leader || std::max(l.a.y, l.b.y) >= floor))
+      near.lines.push_back(l);
   for (const PlanArea& a : plan.areas)
-    if (a.box.x1 >= x0 && a.box.x0 <= x1) near.areas.push_back(a);
+    if (a.box.x1 >= x0 && a.box.x0 <= x1 && (a.value || a.box.y1 >= floor)) near.areas.push_back(a);
   for (const PlanFoot& f : plan.feet)
     if (f.x >= x0 && f.x <= x1) near.feet.push_back(f);
   return near;
 }
 
-void PlaceOnLeader(Plan& plan, const RowFrame& frame, BuiltDimension& dim, std::size_t owner,
-                   bool overall, const Rows& rows, std::size_t rowCount) {
-  const double w = ValueLength(dim), h = ValueHeight(dim);
-  const Point footDrawn = Midpoint(dim.geo.A1, dim.geo.A2);
-  const Point foot = frame.In(footDrawn);
-  std::optional<std::pair<double, double>> place;
-  for (std::size_t r = 0; r < rowCount && !place; ++r) {
-    const double yNear = rows.At(r);
-    const double rise = yNear - foot.y, reach = 2 * rise + w / 2 + 2 * h;
-    const Plan near = Within(plan, foot.x - reach, foot.x + reach);
-    for (double x : Candidates(near, owner, overall, foot.x, rise, yNear, w, h)) {
-      if (Clear(near, BoxAt(x, yNear, w, h), owner, h) &&
-          LeaderClear(near, foot, {x, yNear}, owner)) {
-        place = {x, yNear};
-        break;
-      }
+// The value stands with its middle at x in the row at yNear, on its leader; the
+// plan takes its box and leader, and forgets its foot.
+void Stand(Plan& plan, const RowFrame& frame, BuiltDimension& dim, const Mover& m, double x,
+           double yNear) {
+  const Reading r = ReadingOf(frame, dim.vt);
+  dim.vt.start = frame.Out({x - r.along * m.w / 2, r.up > 0 ? yNear : yNear + m.h});
+  dim.leader = Segment{m.footDrawn, frame.Out({x, yNear})};
+  plan.areas.push_back({BoxAt(x, yNear, m.w, m.h), m.owner, true});
+  plan.lines.push_back({m.foot, {x, yNear}, m.owner, Part::Leader});
+  std::erase_if(plan.feet, [&m](const PlanFoot& f) { return f.owner == m.owner; });
+}
+
+// The nearest row with a clear place, and the nearest place in it. A place that
+// leaves the feet of leaders still to come uncovered is taken before it, in that
+// row or up to two rows further out: a value that covers a foot shuts that leader
+// in.
+std::optional<std::pair<double, double>> PlaceAlone(const Plan& plan, const Mover& m,
+                                                    const Rows& rows, std::size_t rowCount) {
+  // A steep leader's value slides at most 2(w + h): nothing further along the row
+  // can meet it or its leader.
+  const double reach = 2 * (m.w + m.h) + m.w / 2 + 2 * m.h;
+  const Plan near = Within(plan, m.foot.x - reach, m.foot.x + reach, rows.At(0) - m.h / 5);
+  auto nearest = [&](std::size_t from, std::size_t to,
+                     bool keepFeet) -> std::optional<std::pair<std::size_t, double>> {
+    for (std::size_t r = from; r < to; ++r) {
+      const double yNear = rows.At(r);
+      for (double x : Candidates(near, m, yNear, keepFeet))
+        if (LeaderClear(near, m.foot, {x, yNear}, m.owner) &&
+            Clear(near, BoxAt(x, yNear, m.w, m.h), m.owner, m.h))
+          return std::pair{r, x};
+    }
+    return std::nullopt;
+  };
+  const auto any = nearest(0, rowCount, false);
+  if (!any) return std::nullopt;
+  const bool feetNear = std::any_of(near.feet.begin(), near.feet.end(), [&m](const PlanFoot& f) {
+    return f.owner != m.owner && f.overall == m.overall;
+  });
+  if (!feetNear) return std::pair{any->second, rows.At(any->first)};
+  const auto kept = nearest(any->first, std::min(rowCount, any->first + 3), true);
+  const auto& [row, x] = kept ? *kept : *any;
+  return std::pair{x, rows.At(row)};
+}
+
+// The middles of a group of values in one row, in the order of their feet: each
+// as near to its own foot as the others allow, half a value height apart (the
+// least squares of the slides; pooling adjacent violators).
+std::vector<double> Spread(const std::vector<Mover>& group) {
+  const std::size_t n = group.size();
+  std::vector<double> offset(n, 0);  // where each stands after the first, packed
+  for (std::size_t i = 1; i < n; ++i)
+    offset[i] = offset[i - 1] + group[i - 1].w / 2 + Apart(group[i].h) + group[i].w / 2;
+  struct Pool {
+    double sum;
+    std::size_t count;
+    double Mean() const { return sum / static_cast<double>(count); }
+  };
+  std::vector<Pool> pools;
+  for (std::size_t i = 0; i < n; ++i) {
+    pools.push_back({group[i].foot.x - offset[i], 1});
+    while (pools.size() > 1 && pools[pools.size() - 2].Mean() > pools.back().Mean()) {
+      pools[pools.size() - 2].sum += pools.back().sum;
+      pools[pools.size() - 2].count += pools.back().count;
+      pools.pop_back();
     }
   }
-  if (!place) place = {foot.x, rows.At(rowCount)};
-  StandOnLeader(frame, dim, footDrawn, place->first, place->second);
-  plan.areas.push_back({BoxAt(place->first, place->second, w, h), owner, true});
-  plan.lines.push_back({foot, {place->first, place->second}, owner, Part::Leader});
-  std::erase_if(plan.feet, [owner](const PlanFoot& f) { return f.owner == owner; });
+  std::vector<double> x;
+  for (const Pool& p : pools)
+    for (std::size_t k = 0; k < p.count; ++k) x.push_back(p.Mean() + offset[x.size()]);
+  return x;
+}
+
+// Values whose boxes would stand too near each other over their own middles stand
+// together in one row, spread apart in the order of their feet so that no two of
+// their leaders cross: the nearest row where all of them are clear and steep.
+std::optional<std::vector<double>> PlaceTogether(const Plan& plan, const std::vector<Mover>& group,
+                                                 const Rows& rows, std::size_t rowCount,
+                                                 bool capped = true) {
+  const std::vector<double> x = Spread(group);
+  auto inGroup = [&group](std::size_t owner) {
+    return std::any_of(group.begin(), group.end(), [owner](const Mover& m) { return m.owner == owner; });
+  };
+  // The rows where every leader of the group is steep enough, its value near
+  // enough: none when one value would slide too far whatever the row.
+  double lowest = -INFINITY;
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    const Mover& m = group[i];
+    const double slide = std::fabs(x[i] - m.foot.x);
+    if (capped && slide > 2 * (m.w + m.h)) return std::nullopt;
+    lowest = std::max(lowest, m.foot.y + slide / 2);
+    // Nor where a value would cover the foot of a leader from outside the group.
+    if (OverFeet(plan, m, x[i] - m.w / 2, x[i] + m.w / 2, inGroup)) return std::nullopt;
+  }
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    const double yNear = rows.At(r);
+    if (yNear < lowest) continue;
+    const double reach = 2 * (yNear - group.front().foot.y) + group.back().w + 2 * group.back().h;
+    Plan near = Within(plan, std::min(x.front(), group.front().foot.x) - reach,
+                       std::max(x.back(), group.back().foot.x) + reach);
+    bool clear = true;
+    for (std::size_t i = 0; i < group.size() && clear; ++i) {
+      const Mover& m = group[i];
+      const Box box = BoxAt(x[i], yNear, m.w, m.h);
+      clear = Steep(m, x[i], yNear, capped) && LeaderClear(near, m.foot, {x[i], yNear}, m.owner) &&
+              Clear(near, box, m.owner, m.h);
+      near.areas.push_back({box, m.owner, true});
+      near.lines.push_back({m.foot, {x[i], yNear}, m.owner, Part::Leader});
+    }
+    if (clear) {
+      std::vector<double> placed = x;
+      placed.push_back(yNear);
+      return placed;
+    }
+  }
+  return std::nullopt;
+}
+
+// The groups of values to place, in the order of their feet along the row: values
+// whose boxes, each over its own foot, would stand nearer than half a value height.
+std::vector<std::vector<Mover>> Groups(std::vector<Mover> movers) {
+  std::stable_sort(movers.begin(), movers.end(),
+                   [](const Mover& a, const Mover& b) { return a.foot.x < b.foot.x; });
+  std::vector<std::vector<Mover>> groups;
+  for (const Mover& m : movers) {
+    if (!groups.empty()) {
+      const Mover& last = groups.back().back();
+      if (m.foot.x - last.foot.x < last.w / 2 + Apart(m.h) + m.w / 2) {
+        groups.back().push_back(m);
+        continue;
+      }
+    }
+    groups.push_back({m});
+  }
+  return groups;
+}
+
+// Where each value of a group stands, placed one at a time in the given order, and
+// how many of them found no clear place.
+struct Trial {
+  std::vector<std::pair<double, double>> places;  // in the order of the group
+  std::size_t lost = 0;
+  double outermost = 0;
+};
+
+Trial PlaceInTurn(Plan plan, const std::vector<Mover>& group, const std::vector<std::size_t>& order,
+                  const Rows& rows, std::size_t rowCount) {
+  Trial t;
+  t.places.resize(group.size());
+  for (std::size_t i : order) {
+    const Mover& m = group[i];
+    auto place = PlaceAlone(plan, m, rows, rowCount);
+    if (!place) {
+      ++t.lost;
+      place = {m.foot.x, rows.At(rowCount)};
+    }
+    t.places[i] = *place;
+    t.outermost = std::max(t.outermost, place->second);
+    plan.areas.push_back({BoxAt(place->first, place->second, m.w, m.h), m.owner, true});
+    plan.lines.push_back({m.foot, {place->first, place->second}, m.owner, Part::Leader});
+    std::erase_if(plan.feet, [&m](const PlanFoot& f) { return f.owner == m.owner; });
+  }
+  return t;
+}
+
+// A group that cannot stand together is placed one value at a time: along the row,
+// back along it, and every other value first (a long run then stands in alternate
+// rows); the order that leaves fewest values without a clear place, then the one
+// that keeps them nearest the line, first of these on a tie.
+Trial PlaceOneByOne(const Plan& plan, const std::vector<Mover>& group, const Rows& rows,
+                    std::size_t rowCount) {
+  const std::size_t n = group.size();
+  std::vector<std::vector<std::size_t>> orders(4);
+  for (std::size_t i = 0; i < n; ++i) orders[0].push_back(i);
+  for (std::size_t i = n; i-- > 0;) orders[1].push_back(i);
+  for (std::size_t start : {0, 1})
+    for (std::size_t i = start; i < n; i += 2) orders[2].push_back(i);
+  for (std::size_t i = 0, j = n; i < j;) {
+    orders[3].push_back(i++);
+    if (i < j) orders[3].push_back(--j);
+  }
+  std::optional<Trial> best;
+  for (const std::vector<std::size_t>& order : orders) {
+    Trial t = PlaceInTurn(plan, group, order, rows, rowCount);
+    if (!best || t.lost < best->lost || (t.lost == best->lost && t.outermost < best->outermost))
+      best = std::move(t);
+    if (n == 1 || (best->lost == 0 && order == orders[0])) break;
+  }
+  return *best;
+}
+
+// Places the values of movers on leaders. After as many rows as there are values
+// to place, a value that found no place stands one row further out over its
+// segment's middle, clear or not.
+void PlaceOnLeaders(Plan& plan, const RowFrame& frame, std::vector<BuiltDimension>& dims,
+                    const std::vector<Mover>& movers, const Rows& rows, std::size_t rowCount) {
+  for (const std::vector<Mover>& group : Groups(movers)) {
+    if (group.size() > 1) {
+      if (const auto together = PlaceTogether(plan, group, rows, rowCount)) {
+        for (std::size_t i = 0; i < group.size(); ++i)
+          Stand(plan, frame, dims[group[i].owner], group[i], (*together)[i], together->back());
+        continue;
+      }
+    }
+    const Trial t = PlaceOneByOne(plan, group, rows, rowCount);
+    // A crowded run whose values, one at a time, shut each other's leaders in:
+    // spread all of them in one row as far out as their leaders stay steep, rather
+    // than leave any without a clear place.
+    if (t.lost > 0 && group.size() > 1) {
+      if (const auto together = PlaceTogether(plan, group, rows, rowCount, false)) {
+        for (std::size_t i = 0; i < group.size(); ++i)
+          Stand(plan, frame, dims[group[i].owner], group[i], (*together)[i], together->back());
+        continue;
+      }
+    }
+    for (std::size_t i = 0; i < group.size(); ++i)
+      Stand(plan, frame, dims[group[i].owner], group[i], t.places[i].first, t.places[i].second);
+  }
 }
 
 }  // namespace
@@ -492,18 +764,23 @@ void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
     pending[i] = !fits;
   }
 
-  // Beyond an end, where that place is clear of everything that stands so far.
+  // Beyond an end, where that place is clear of everything that stands so far: the
+  // plan of the chain as it stands, with the dimension moved in place of its own.
+  Plan standing = PlanOf(run, frame, dims, stands);
+  const double markerScale = run.prepared.magnification * dims.front().geo.s;
   auto tryBeyond = [&](std::size_t i, Side side) {
     if (!pending[i]) return;
-    BuiltDimension kept = std::exchange(dims[i], Beyond(run, frame, dims[i], side));
-    stands[i] = true;
-    const Plan plan = PlanOf(run, frame, dims, stands);
-    if (Clear(plan, ValueBox(frame, dims[i]), i, ValueHeight(dims[i]))) {
+    BuiltDimension moved = Beyond(run, frame, dims[i], side);
+    Plan plan = standing;
+    std::erase_if(plan.lines, [i](const PlanLine& l) { return l.owner == i; });
+    std::erase_if(plan.areas, [i](const PlanArea& a) { return a.owner == i; });
+    AddDimension(plan, frame, moved, i, true, markerScale);
+    if (Clear(plan, ValueBox(frame, moved), i, ValueHeight(moved))) {
+      dims[i] = std::move(moved);
+      stands[i] = true;
       pending[i] = false;
-      return;
+      standing = std::move(plan);
     }
-    dims[i] = std::move(kept);
-    stands[i] = false;
   };
   if (drawn.size() == 1) {
     tryBeyond(drawn.front(), Side::End);
@@ -527,19 +804,22 @@ void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
   Plan plan = PlanOf(run, frame, dims, stands);
   const auto [lowOvershoot, highOvershoot] = Overshoots(plan);
   const double chainReach = std::max({0.0, lowOvershoot, Reach(plan, 0, run.segments)});
-  const double overallReach =
-      n > run.segments ? std::max({frame.In(dims[run.segments].geo.A1).y, highOvershoot,
-                                   Reach(plan, run.segments, n)})
-                       : 0;
-  for (std::size_t i = 0; i < n; ++i)
-    if (pending[i])
-      plan.feet.push_back({frame.In(Midpoint(dims[i].geo.A1, dims[i].geo.A2)).x, i, i >= run.segments});
+  std::vector<Mover> chainMovers, overallMovers;
   for (std::size_t i = 0; i < n; ++i) {
     if (!pending[i]) continue;
-    const double h = ValueHeight(dims[i]);
-    const bool overall = i >= run.segments;
-    PlaceOnLeader(plan, frame, dims[i], i, overall, {(overall ? overallReach : chainReach) + h / 5, h + h / 5},
-                  toPlace);
+    const Point foot = Midpoint(dims[i].geo.A1, dims[i].geo.A2);
+    const Mover m{i, i >= run.segments, foot, frame.In(foot), ValueLength(dims[i]), ValueHeight(dims[i])};
+    plan.feet.push_back({m.foot.x, i, m.overall});
+    (m.overall ? overallMovers : chainMovers).push_back(m);
+  }
+  auto rowsFor = [](double reach, double h) { return Rows{reach + h / 5, h + h / 5}; };
+  if (!chainMovers.empty())
+    PlaceOnLeaders(plan, frame, dims, chainMovers, rowsFor(chainReach, chainMovers.front().h), toPlace);
+  if (!overallMovers.empty()) {
+    const std::size_t i = run.segments;
+    const double overallReach = std::max({frame.In(dims[i].geo.A1).y, highOvershoot, Reach(plan, i, i + 1)});
+    PlaceOnLeaders(plan, frame, dims, overallMovers, rowsFor(overallReach, overallMovers.front().h),
+                   toPlace);
   }
 }
 

@@ -79,6 +79,18 @@ int MakeRGB(int r, int g, int b);
 void RotatePoint(double px, double py, double cx, double cy, double ang, double& rx,
                  double& ry);
 
+// One rotation about (cx, cy) by ang degrees, its cosine and sine taken once, for
+// many points: Apply gives exactly what RotatePoint gives for each.
+class Rotation {
+ public:
+  Rotation(double cx, double cy, double ang);
+  void Apply(double px, double py, double& rx, double& ry) const;
+
+ private:
+  double cx_, cy_;
+  long double c_, s_;
+};
+
 // Direction of (dx, dy) in radians, in [0, 6.28318530717958); 0 for a zero vector.
 double LineAngleRad(double dx, double dy);
 

@@ -20,14 +20,21 @@ constexpr double kLoopLimit = 360.0 * 65536.0;
 
 }  // namespace
 
-void RotatePoint(double px, double py, double cx, double cy, double ang, double& rx, double& ry) {
+Rotation::Rotation(double cx, double cy, double ang) : cx_(cx), cy_(cy) {
   const long double g = ang * kDegree;
-  const long double c = CosExt(g);
-  const long double s = SinExt(g);
-  const long double dx = static_cast<long double>(px) - cx;
-  const long double dy = static_cast<long double>(py) - cy;
-  rx = static_cast<double>(cx + dx * c - dy * s);
-  ry = static_cast<double>(cy + dx * s + dy * c);
+  c_ = CosExt(g);
+  s_ = SinExt(g);
+}
+
+void Rotation::Apply(double px, double py, double& rx, double& ry) const {
+  const long double dx = static_cast<long double>(px) - cx_;
+  const long double dy = static_cast<long double>(py) - cy_;
+  rx = static_cast<double>(cx_ + dx * c_ - dy * s_);
+  ry = static_cast<double>(cy_ + dx * s_ + dy * c_);
+}
+
+void RotatePoint(double px, double py, double cx, double cy, double ang, double& rx, double& ry) {
+  Rotation(cx, cy, ang).Apply(px, py, rx, ry);
 }
 
 double LineAngleRad(double dx, double dy) {

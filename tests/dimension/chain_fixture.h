@@ -31,8 +31,9 @@ inline void Announce(gaibu::TJGdata& g, const std::vector<Point>& measured, Poin
 inline std::string Num(double v) { return platform::Utf16ToUtf8(myfunc::FloatToText(v)); }
 
 inline std::string Att(const gaibu::TJwwEntAttr& a) {
-  return "[" + std::to_string(a.LGrp) + " " + std::to_string(a.Lay) + " " + std::to_string(a.Col) +
-         " " + std::to_string(a.Ltp) + " " + std::to_string(a.Attr) + "]";
+  std::string out = "[";
+  for (int v : {a.LGrp, a.Lay, a.Col, a.Ltp}) out.append(std::to_string(v)).append(" ");
+  return out.append(std::to_string(a.Attr)).append("]");
 }
 
 inline std::string LineText(const gaibu::TJwwEntLine& l) {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,13 +102,16 @@ struct Picture final : render::Canvas {
   }
 };
 
-// The command lines in g's buffer as the host carries them out.
+// The command lines in g's buffer as the host carries them out, in its scales
+// and text styles.
 std::unique_ptr<gaibu::TJGdata> Answer(const gaibu::TJGdata& written) {
   std::u16string text;
   for (int i = 0; i < written.t_MemN; ++i) text += written.t_Mem[i] + u"\r\n";
   auto read = std::make_unique<gaibu::TJGdata>();
-  read->LGrpScale = written.LGrpScale;
-  EXPECT_TRUE(read->ReadTempText("\xEF\xBB\xBF" + platform::Utf16ToUtf8(text)));
+  read->BeginAnswer(written);
+  std::string bytes = "\xEF\xBB\xBF";  // UTF-8, as the host reads it back
+  bytes += platform::Utf16ToUtf8(text);
+  EXPECT_TRUE(read->ReadTempText(bytes));
   return read;
 }
 
@@ -132,26 +136,49 @@ bool BarbInGap(const TextBox& box, render::Point from, render::Point to, const G
          std::hypot(to.x - from.x, to.y - from.y) <= gap.barb + tolerance;
 }
 
-// Every value readable: no two values nearer each other than a tenth of their
-// height, none entered by a line or a marker of the chain but the barbs of its own
+// What makes a value unreadable: another value nearer than a tenth of their height,
+// or a line or a marker of the chain entering it but the barbs of its own
 // dimension line's arrows within its value offset. A leader only touches its
 // value's box, the dimension line stands its value offset below it.
-void ExpectReadable(const Picture& p, const Gap& gap = {}) {
+struct Fault {
+  std::size_t value, other;  // other: the second value, or SIZE_MAX
+  std::string what;
+  std::size_t line = SIZE_MAX;  // the line that enters the value, if one does
+};
+
+template <class... Parts>
+std::string Said(const Parts&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+
+std::vector<Fault> FaultsOf(const Picture& p, const Gap& gap) {
   const double tolerance = 1e-7;
+  std::vector<Fault> faults;
   for (std::size_t i = 0; i < p.values.size(); ++i) {
     const TextBox& a = p.values[i];
     const std::string name = platform::Utf16ToUtf8(a.text);
     for (std::size_t j = i + 1; j < p.values.size(); ++j)
-      EXPECT_FALSE(Near(a, p.values[j], a.height / 10 * (1 - 1e-9)))
-          << name << " and " << platform::Utf16ToUtf8(p.values[j].text) << " stand too near";
-    for (const auto& [from, to] : p.lines)
-      EXPECT_FALSE(Enters(a, from, to, tolerance * a.height) && !BarbInGap(a, from, to, gap))
-          << name << " is crossed by the line from (" << from.x << ", " << from.y << ") to ("
-          << to.x << ", " << to.y << ")";
+      if (Near(a, p.values[j], a.height / 10 * (1 - 1e-9)))
+        faults.push_back({i, j, Said(name, " and ", platform::Utf16ToUtf8(p.values[j].text), " stand too near")});
+    for (std::size_t k = 0; k < p.lines.size(); ++k) {
+      const auto& [from, to] = p.lines[k];
+      if (Enters(a, from, to, tolerance * a.height) && !BarbInGap(a, from, to, gap))
+        faults.push_back({i, SIZE_MAX,
+                          Said(name, " is crossed by the line from (", from.x, ", ", from.y, ") to (", to.x,
+                               ", ", to.y, ")"),
+                          k});
+    }
     for (const auto& [c, r] : p.circles)
-      EXPECT_FALSE(CircleEnters(a, c, r, tolerance * a.height))
-          << name << " is entered by the marker at (" << c.x << ", " << c.y << ")";
+      if (CircleEnters(a, c, r, tolerance * a.height))
+        faults.push_back({i, SIZE_MAX, Said(name, " is entered by the marker at (", c.x, ", ", c.y, ")")});
   }
+  return faults;
+}
+
+void ExpectReadable(const Picture& p, const Gap& gap = {}) {
+  for (const Fault& f : FaultsOf(p, gap)) ADD_FAILURE() << f.what;
 }
 
 // The lines of the drawing that end on the middle of a long edge of box: its leader.
@@ -465,6 +492,164 @@ TEST_F(ChainValuesTest, CrowdedJointsAreDrawnOnce) {
     EXPECT_EQ(marks, c.marks);
     EXPECT_EQ(beside, c.barbs);
   }
+}
+
+// ---- Rows a drafter dimensions --------------------------------------------------------
+
+// A row as drafters dimension walls: a 910/455 module with narrow pieces between,
+// at a scale, in a text style, in a direction, the position on either side.
+struct GeneratedRow {
+  std::vector<Point> points;
+  Point position;
+  double scale;
+  int style;
+  DimSettings settings;
+  ChainSettings chain;
+  std::string name;
+};
+
+GeneratedRow Generate(std::mt19937& random) {
+  static const double kSpans[] = {910, 910, 455, 455, 1820, 300, 200, 150, 100, 100, 50};
+  static const double kScales[] = {20, 30, 50, 100};
+  static const double kDirections[] = {0, 30, 90, 150, 180, 225, 270, 333};
+  auto pick = [&random](auto& list) {
+    return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)];
+  };
+  GeneratedRow r;
+  r.scale = pick(kScales);
+  // Text of 2 to 3 paper mm, at 1:100 of 2 or 2.5: larger text over pieces of 50
+  // at such a scale has nowhere near to go.
+  r.style = std::uniform_int_distribution<int>(1, r.scale >= 100 ? 2 : 3)(random);
+  const double degrees = pick(kDirections);
+  const double ux = std::cos(degrees * std::numbers::pi / 180);
+  const double uy = std::sin(degrees * std::numbers::pi / 180);
+  const int spans = std::uniform_int_distribution<int>(2, 12)(random);
+  double along = 0;
+  r.points.push_back({0, 0});
+  for (int i = 0; i < spans; ++i) {
+    along += pick(kSpans);
+    r.points.push_back({along * ux, along * uy});
+  }
+  // The dimension line 10 to 25 paper mm off the row, square or slanted.
+  const double off = std::uniform_real_distribution<double>(10, 25)(random) * r.scale *
+                     (random() % 2 ? 1 : -1);
+  const double slant = (random() % 3) == 0 ? off * (random() % 2 ? 0.5 : -0.4) : 0;
+  r.position = {slant * ux - off * uy, slant * uy + off * ux};
+  r.settings = DimSettings{};
+  r.settings.styleChoice = r.style;
+  r.settings.valueOffset = 1;  // above the barbs of the arrows (0.78)
+  const int ends = static_cast<int>(random() % 3);
+  r.settings.startKind = r.settings.endKind = ends == 2 ? 7 : 0;
+  r.settings.dimensionEntity = random() % 4 == 0;
+  r.chain.overall = random() % 2 == 0;
+  r.chain.overallSpacing = random() % 2 ? 8 : 10;
+  r.name = std::to_string(spans) + " spans at 1:" + std::to_string(static_cast<int>(r.scale)) +
+           ", style " + std::to_string(r.style) + ", " + std::to_string(static_cast<int>(degrees)) +
+           " degrees, off " + std::to_string(off) + " slant " + std::to_string(slant) +
+           (ends == 2 ? ", dots" : "") + (r.settings.dimensionEntity ? ", entities" : "") +
+           (r.chain.overall ? ", overall" : "");
+  return r;
+}
+
+// Generated rows drawn through the renderer: no value is crossed by a line of the
+// chain or stands over another value, and every value stands where "そのまま" puts
+// it, or beyond an end of the row, or at the end of a leader of its own.
+TEST_F(ChainValuesTest, GeneratedRowsReadAtEverySpan) {
+  std::mt19937 random(482);
+  const double heights[] = {0, 2, 2.5, 3};
+  int moved = 0, beyond = 0;
+  std::vector<std::string> crowdedRows;
+  for (int n = 0; n < 150; ++n) {
+    const GeneratedRow r = Generate(random);
+    SCOPED_TRACE(r.name);
+    auto host = [&] {
+      auto state = Host(r.points, r.position, r.scale);
+      for (int k = 1; k <= 3; ++k) state->Mojisyu[k] = {heights[k], heights[k], 0, 2};
+      return state;
+    };
+    auto moving = host();
+    auto leaving = host();
+    ChainSettings move = r.chain, leave = r.chain;
+    move.unfitValues = kMoveOut;
+    leave.unfitValues = kLeaveInPlace;
+    const Picture p = Draw(*moving, r.settings, move);
+    const Picture before = Draw(*leaving, r.settings, leave);
+    SCOPED_TRACE(n);
+    ASSERT_EQ(p.values.size(), before.values.size());
+    // The dimension line's extent along the row, from the first point's end to
+    // the last point's.
+    const Point first = r.position;
+    const Point last = {r.points.back().x + r.position.x - r.points.front().x,
+                        r.points.back().y + r.position.y - r.points.front().y};
+    const double len = std::hypot(last.x - first.x, last.y - first.y);
+    const Point u = {(last.x - first.x) / len, (last.y - first.y) / len};
+    const Point q = {r.position.x - r.points.front().x, r.position.y - r.points.front().y};
+    const double qAlong = q.x * u.x + q.y * u.y, qAcross = q.x * -u.y + q.y * u.x;
+    const double shift = qAlong / std::fabs(qAcross) * r.chain.overallSpacing * r.scale;
+    // A value that found no clear place stands, as the search's end, one row
+    // further out than every other over its segment's middle, clear or not: on a
+    // leader square to the row, the furthest value from it.
+    auto outOf = [&](const TextBox& v) {
+      const render::Point m = v.At(v.length / 2, v.height / 2);
+      return std::fabs((m.x - first.x) * -u.y + (m.y - first.y) * u.x);
+    };
+    double furthest = 0;
+    for (const TextBox& v : p.values) furthest = std::max(furthest, outOf(v));
+    auto leftWhereItIs = [&](std::size_t i) {
+      if (i >= p.values.size()) return false;
+      const auto leaders = LeadersOf(p, p.values[i]);
+      if (leaders.size() != 1) return false;
+      const auto& [foot, tip] = leaders.front();
+      const double along = (tip.x - foot.x) * u.x + (tip.y - foot.y) * u.y;
+      return std::fabs(along) < 1e-6 * r.scale && outOf(p.values[i]) >= furthest - 1e-6 * r.scale;
+    };
+    auto leaderOfOneLeft = [&](std::size_t k) {
+      if (k >= p.lines.size()) return false;
+      for (std::size_t i = 0; i < p.values.size(); ++i)
+        if (leftWhereItIs(i)) {
+          const auto [foot, tip] = LeadersOf(p, p.values[i]).front();
+          const auto& [from, to] = p.lines[k];
+          if (foot.x == from.x && foot.y == from.y && tip.x == to.x && tip.y == to.y) return true;
+        }
+      return false;
+    };
+    bool crowded = false;
+    for (const Fault& f : FaultsOf(p, {.offset = r.scale, .barb = 3 * r.scale})) {
+      if (leftWhereItIs(f.value) || leftWhereItIs(f.other) || leaderOfOneLeft(f.line)) {
+        crowded = true;
+        continue;
+      }
+      ADD_FAILURE() << f.what;
+    }
+    if (crowded) crowdedRows.push_back(r.name);
+    for (std::size_t i = 0; i < p.values.size(); ++i) {
+      const TextBox& v = p.values[i];
+      const TextBox& was = before.values[i];
+      if (std::hypot(v.o.x - was.o.x, v.o.y - was.o.y) < 1e-9 * r.scale) continue;
+      double lo = INFINITY, hi = -INFINITY;
+      for (double along : {0.0, v.length})
+        for (double up : {0.0, v.height}) {
+          const render::Point c = v.At(along, up);
+          const double t = (c.x - first.x) * u.x + (c.y - first.y) * u.y;
+          lo = std::min(lo, t), hi = std::max(hi, t);
+        }
+      // Beyond the chain's line, or beyond the overall dimension's, which slanted
+      // extension lines carry along the row by their lean over the row spacing.
+      const bool outside = hi <= 0 || lo >= len || (r.chain.overall && (hi <= shift || lo >= len + shift));
+      const bool led = LeadersOf(p, v).size() == 1;
+      EXPECT_TRUE(outside || led) << platform::Utf16ToUtf8(v.text) << " moved to neither place";
+      (led ? moved : beyond) += 1;
+    }
+  }
+  // The rows are narrow enough that both ways of moving are tried many times.
+  EXPECT_GT(moved, 100);
+  EXPECT_GT(beyond, 50);
+  // A value left without a clear place takes a run of narrow segments crowded
+  // under the overall dimension's value in large text (six values of 7.5 mm over
+  // 12 mm of the row at 1:50): rare among the rows drafters dimension.
+  std::string names;
+  for (const std::string& name : crowdedRows) names.append("\n  ").append(name);
+  EXPECT_LE(crowdedRows.size(), 2u) << "rows with a value left without a clear place:" << names;
 }
 
 }  // namespace
