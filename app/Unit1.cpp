@@ -105,7 +105,14 @@ Preview TForm1::PreviewNow() const {
   return BuildPreview(dialog_, kind_, *JG);
 }
 
-void TForm1::UpdatePreview() { dialog_.ShowPreview(PreviewNow()); }
+void TForm1::UpdatePreview() {
+  if (JG) {
+    BuildPreview(dialog_, kind_, *JG, preview_);
+  } else {
+    preview_ = Preview{};
+  }
+  dialog_.ShowPreview(preview_);
+}
 
 void TForm1::OpenDatFile() {
   WindowPosition pos;

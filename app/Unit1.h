@@ -73,6 +73,7 @@ class TForm1 {
   DialogModel& dialog_;
   RunKind kind_;
   FolderSource exeFolderSource_;
+  Preview preview_;  // the last one shown, its room kept for the next
 };
 
 }  // namespace app

@@ -44,9 +44,18 @@ std::string PreviewSvg(const Preview& preview) {
 
 Preview BuildPreview(const DialogModel& d, RunKind kind, const gaibu::TJGdata& host) {
   Preview preview;
+  BuildPreview(d, kind, host, preview);
+  return preview;
+}
+
+void BuildPreview(const DialogModel& d, RunKind kind, const gaibu::TJGdata& host,
+                  Preview& into) {
+  into.message.clear();
+  into.scene.Clear();
+  into.points.clear();
   if (const auto failure = FirstFailedCheck(d, kind)) {
-    preview.message = failure->message;
-    return preview;
+    into.message = failure->message;
+    return;
   }
   try {
     // What the construction reads of the host's state, and the writer's change
@@ -60,19 +69,20 @@ Preview BuildPreview(const DialogModel& d, RunKind kind, const gaibu::TJGdata& h
             ? dimension::WriteChain(ReadDimSettings(d), ReadChainSettings(d), scratch, refusals)
             : dimension::WriteDimension(ReadDimSettings(d), scratch, refusals);
     if (!drawn) {
-      preview.message = refusals.refusal;
-      return preview;
+      into.message = refusals.refusal;
+      return;
     }
     std::string bytes;
-    if (!scratch.TempFileBytes(bytes)) return Preview{};
+    if (!scratch.TempFileBytes(bytes)) return;
     scratch.BeginAnswer(scratch);
-    if (!scratch.ReadTempText(bytes)) return Preview{};
-    preview.scene = render::BuildScene(scratch);
-    preview.points = PreviewPoints(host, kind);
+    if (!scratch.ReadTempText(bytes)) return;
+    render::DrawEntities(scratch, into.scene);
+    into.points = PreviewPoints(host, kind);
   } catch (const std::bad_alloc&) {
-    return Preview{};
+    into.message.clear();
+    into.scene.Clear();
+    into.points.clear();
   }
-  return preview;
 }
 
 }  // namespace app

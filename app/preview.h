@@ -27,6 +27,10 @@ struct Preview {
 // Nothing is stored and no box is shown. A state too large for memory gives an
 // empty preview.
 Preview BuildPreview(const DialogModel& d, RunKind kind, const gaibu::TJGdata& host);
+// The same preview built into into, in place of what it held: its scene keeps its
+// room, so that a window building one preview after another allocates little.
+void BuildPreview(const DialogModel& d, RunKind kind, const gaibu::TJGdata& host,
+                  Preview& into);
 
 // How long each arm of a point's cross is, in pixels of the picture.
 inline constexpr double kPointMarkPixels = 5;

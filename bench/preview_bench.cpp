@@ -2,7 +2,8 @@
 // control: the settings checked, the construction into a scratch buffer, the
 // commands read back as the host's answer, the scene, and the picture: SVG
 // everywhere, and on Windows the device-context back-end painting into a bitmap of
-// the preview's size. Goals: a single dimension within 2 ms, a chain of 98
+// the preview's size, fitted and zoomed, and the repaint a wheel or a drag asks
+// for. Goals: a single dimension within 2 ms, a chain of 98
 // measured points (the most the chain launcher can receive) within 20 ms, medians.
 //
 //   preview-bench SINGLE_HOST CHAIN_HOST [RUNS]
@@ -53,7 +54,7 @@ std::vector<double> Times(int runs, F&& f) {
 }
 
 void Report(const char* what, const std::vector<double>& times, double goal) {
-  std::printf("%-44s median %7.3f ms, min %7.3f ms, max %7.3f ms (goal %.0f ms)\n", what,
+  std::printf("%-50s median %7.3f ms, min %7.3f ms, max %7.3f ms (goal %.0f ms)\n", what,
               Median(times), *std::min_element(times.begin(), times.end()),
               *std::max_element(times.begin(), times.end()), goal);
 }
@@ -83,11 +84,32 @@ void Bench(const char* name, const std::string& hostFile, app::RunKind kind, int
   HBITMAP bitmap = CreateCompatibleBitmap(screen, b.width, b.height);
   HGDIOBJ old = SelectObject(memory, bitmap);
   const RECT area{0, 0, b.width, b.height};
-  const std::vector<double> gdi = Times(runs, [&] {
-    const app::Preview p = app::BuildPreview(dialog, kind, host);
-    render::Scene scene = p.scene;
-    render::MarkPoints(scene, p.points, app::kPointMarkPixels, std::max(b.width, b.height));
-    render::PaintScene(memory, area, scene);
+  // As the window updates: the preview built into the one it keeps, copied into the
+  // window's scene and its points marked, the frame fitted, painted.
+  app::Preview kept;
+  render::Scene scene;
+  render::Frame fit;
+  auto update = [&](const render::View& view) {
+    app::BuildPreview(dialog, kind, host, kept);
+    scene = kept.scene;
+    render::MarkPoints(scene, kept.points, app::kPointMarkPixels, std::max(b.width, b.height));
+    fit = render::FitFrame(scene);
+    if (view.zoom != 1) {  // the crosses again, of the same pixels at this zoom
+      scene = kept.scene;
+      render::MarkPoints(scene, kept.points, app::kPointMarkPixels / view.zoom,
+                         std::max(b.width, b.height));
+    }
+    render::PaintScene(memory, area, scene, fit, view);
+    GdiFlush();
+  };
+  const std::vector<double> gdi = Times(runs, [&] { update({}); });
+  // A drafter reading values: magnified six times about the middle.
+  const render::View zoomed =
+      render::ZoomedAbout({}, area, 6, b.width / 2.0, b.height / 2.0);
+  const std::vector<double> zoomedGdi = Times(runs, [&] { update(zoomed); });
+  // The wheel or a drag alone: the same drawing painted through another view.
+  const std::vector<double> repaint = Times(runs, [&] {
+    render::PaintScene(memory, area, scene, fit, zoomed);
     GdiFlush();
   });
   SelectObject(memory, old);
@@ -95,6 +117,8 @@ void Bench(const char* name, const std::string& hostFile, app::RunKind kind, int
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   Report((std::string(name) + ", painted").c_str(), gdi, goal);
+  Report((std::string(name) + ", painted zoomed x6").c_str(), zoomedGdi, goal);
+  Report((std::string(name) + ", zoomed repaint alone").c_str(), repaint, goal);
 #endif
 }
 

@@ -9,15 +9,31 @@ namespace render {
 
 namespace {
 
-// Drawing units to the device's pixels: the frame fitted into the area, centred.
+// The frame fitted into the area, centred: pixels per drawing unit, and where the
+// frame's left and top edges fall.
+struct Fit {
+  double scale = 1, left = 0, top = 0;
+};
+
+Fit FitOf(const RECT& area, const Frame& f) {
+  const double w = area.right - area.left, h = area.bottom - area.top;
+  Fit fit;
+  fit.scale = std::min(w / f.Width(), h / f.Height());
+  if (!(fit.scale > 0) || !std::isfinite(fit.scale)) fit.scale = 1;
+  fit.left = area.left + (w - f.Width() * fit.scale) / 2;
+  fit.top = area.top + (h - f.Height() * fit.scale) / 2;
+  return fit;
+}
+
+// Drawing units to the device's pixels: the fit, seen through the view. The
+// default view leaves the fit's numbers exactly as they are.
 class Mapping {
  public:
-  Mapping(const RECT& area, const Frame& f) : f_(f) {
-    const double w = area.right - area.left, h = area.bottom - area.top;
-    scale_ = std::min(w / f.Width(), h / f.Height());
-    if (!(scale_ > 0) || !std::isfinite(scale_)) scale_ = 1;
-    left_ = area.left + (w - f.Width() * scale_) / 2;
-    top_ = area.top + (h - f.Height() * scale_) / 2;
+  Mapping(const RECT& area, const Frame& f, const View& v) : f_(f) {
+    const Fit fit = FitOf(area, f);
+    scale_ = fit.scale * v.zoom;
+    left_ = fit.left + (fit.left - area.left) * (v.zoom - 1) + v.dx;
+    top_ = fit.top + (fit.top - area.top) * (v.zoom - 1) + v.dy;
   }
   POINT At(Point p) const {
     return {Pixel(left_ + (p.x - f_.Left()) * scale_), Pixel(top_ + (f_.Top() - p.y) * scale_)};
@@ -25,12 +41,29 @@ class Mapping {
   double Scale() const { return scale_; }
 
  private:
-  // Far outside any area, but within what GDI takes.
+  // Far outside any area, but within what GDI takes. A view keeps the whole
+  // drawing within a few million pixels of the area at the largest zoom.
   static LONG Pixel(double v) { return static_cast<LONG>(std::lround(std::clamp(v, -1e7, 1e7))); }
 
   Frame f_;
   double scale_ = 1, left_ = 0, top_ = 0;
 };
+
+// The view's zoom within its limits, and its move such that the area's middle
+// shows part of the fitted area: the middle's place in the fitted picture,
+// (middle - move) / zoom, lies within the area.
+View Kept(View v, const RECT& area) {
+  if (!std::isfinite(v.zoom)) v.zoom = 1;
+  v.zoom = std::clamp(v.zoom, kMinZoom, kMaxZoom);
+  const double w = area.right - area.left, h = area.bottom - area.top;
+  auto keep = [](double d, double middle, double side, double zoom) {
+    if (!std::isfinite(d)) return 0.0;
+    return std::clamp(d, middle - zoom * side, middle);
+  };
+  v.dx = keep(v.dx, w / 2, w, v.zoom);
+  v.dy = keep(v.dy, h / 2, h, v.zoom);
+  return v;
+}
 
 COLORREF Colour(int rgb) { return static_cast<COLORREF>(rgb & 0xFFFFFF); }
 
@@ -144,7 +177,8 @@ class GdiPainter final : public Canvas {
       face = face.substr(1, face.size() - 2);
     const int tenths = static_cast<int>(std::lround(std::fmod(run.angle, 360.0) * 10));
     const std::wstring faceName(face.begin(), face.begin() + std::min<std::size_t>(face.size(), 31));
-    HFONT font = CreateFontW(-static_cast<int>(std::lround(std::min(height, 1e5))), 0, tenths,
+    HFONT font = CreateFontW(-static_cast<int>(std::lround(std::min(height, kMaxTextPixels))), 0,
+                             tenths,
                              tenths, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                              OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, faceName.c_str());
@@ -190,13 +224,51 @@ void PaintWhite(HDC dc, const RECT& area) {
 
 }  // namespace
 
+View ZoomedAbout(const View& v, const RECT& area, double factor, double x, double y) {
+  if (!(factor > 0) || !std::isfinite(factor) || !std::isfinite(x) || !std::isfinite(y))
+    return Kept(v, area);
+  const View from = Kept(v, area);
+  View to = from;
+  to.zoom = std::clamp(from.zoom * factor, kMinZoom, kMaxZoom);
+  // The pixel (qx, qy) shows the fitted picture's point (q - move) / zoom before
+  // and after.
+  const double qx = x - area.left, qy = y - area.top, k = to.zoom / from.zoom;
+  to.dx = qx - (qx - from.dx) * k;
+  to.dy = qy - (qy - from.dy) * k;
+  return Kept(to, area);
+}
+
+View Panned(const View& v, const RECT& area, double dx, double dy) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return Kept(v, area);
+  return Kept({v.zoom, v.dx + dx, v.dy + dy}, area);
+}
+
+// A drawing point x lies at pixel (left + (x - frame's left) * scale) * zoom + move
+// of the area: the same pixel and size under both frames gives the new zoom and
+// move.
+View Refitted(const View& v, const RECT& area, const Frame& from, const Frame& to) {
+  const View kept = Kept(v, area);
+  const Fit a = FitOf(area, from), b = FitOf(area, to);
+  View r;
+  r.zoom = kept.zoom * a.scale / b.scale;
+  const double ax = a.left - area.left - from.Left() * a.scale;
+  const double bx = b.left - area.left - to.Left() * b.scale;
+  const double ay = a.top - area.top + from.Top() * a.scale;
+  const double by = b.top - area.top + to.Top() * b.scale;
+  r.dx = ax * kept.zoom + kept.dx - bx * r.zoom;
+  r.dy = ay * kept.zoom + kept.dy - by * r.zoom;
+  return Kept(r, area);
+}
+
 void PaintScene(HDC dc, const RECT& area, const Scene& scene) {
+  PaintScene(dc, area, scene, FitFrame(scene), View{});
+}
+
+void PaintScene(HDC dc, const RECT& area, const Scene& scene, const Frame& fit, const View& view) {
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   PaintWhite(dc, area);
-  Measure measure;
-  scene.Replay(measure);
-  const Mapping mapping(area, FrameOf(measure));
+  const Mapping mapping(area, fit, Kept(view, area));
   SetPolyFillMode(dc, ALTERNATE);
   GdiPainter painter(dc, mapping);
   scene.Replay(painter);

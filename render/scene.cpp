@@ -92,7 +92,9 @@ void Scene::Shape(const Paint& paint, const Path& path) {
   Item& i = items_.emplace_back();
   i.kind = Item::Shape;
   i.paint = paint;
-  i.path = path;
+  i.first = static_cast<std::uint32_t>(steps_.size());
+  i.count = static_cast<std::uint32_t>(path.Size());
+  steps_.insert(steps_.end(), path.begin(), path.end());
 }
 
 void Scene::Circle(const Paint& paint, Point c, double r) {
@@ -113,16 +115,33 @@ void Scene::Dot(int rgb, Point p) {
 void Scene::Text(const TextRun& run) {
   Item& i = items_.emplace_back();
   i.kind = Item::Text;
-  i.run = run;
-  i.text = run.text;
-  i.font = run.font;
+  i.paint.rgb = run.rgb;
+  i.first = static_cast<std::uint32_t>(chars_.size());
+  i.count = static_cast<std::uint32_t>(run.text.size());
+  i.fontCount = static_cast<std::uint32_t>(run.font.size());
+  i.c = run.start;
+  i.angle = run.angle;
+  i.height = run.height;
+  i.length = run.length;
+  chars_.append(run.text);
+  chars_.append(run.font);
+}
+
+void Scene::Clear() {
+  items_.clear();
+  steps_.clear();
+  chars_.clear();
 }
 
 void Scene::Replay(Canvas& canvas) const {
+  Path path;
+  const std::u16string_view chars = chars_;
   for (const Item& i : items_) {
     switch (i.kind) {
       case Item::Shape:
-        canvas.Shape(i.paint, i.path);
+        path.Clear();
+        for (std::uint32_t k = 0; k < i.count; ++k) path.Append(steps_[i.first + k]);
+        canvas.Shape(i.paint, path);
         break;
       case Item::Circle:
         canvas.Circle(i.paint, i.c, i.r);
@@ -131,9 +150,14 @@ void Scene::Replay(Canvas& canvas) const {
         canvas.Dot(i.paint.rgb, i.c);
         break;
       case Item::Text: {
-        TextRun run = i.run;
-        run.text = i.text;
-        run.font = i.font;
+        TextRun run;
+        run.start = i.c;
+        run.angle = i.angle;
+        run.height = i.height;
+        run.length = i.length;
+        run.rgb = i.paint.rgb;
+        run.text = chars.substr(i.first, i.count);
+        run.font = chars.substr(i.first + i.count, i.fontCount);
         canvas.Text(run);
         break;
       }
@@ -144,7 +168,7 @@ void Scene::Replay(Canvas& canvas) const {
 std::vector<int> Scene::Colours() const {
   std::vector<int> colours;
   for (const Item& i : items_) {
-    const int rgb = i.kind == Item::Text ? i.run.rgb : i.paint.rgb;
+    const int rgb = i.paint.rgb;
     if (std::find(colours.begin(), colours.end(), rgb) == colours.end()) colours.push_back(rgb);
   }
   return colours;
@@ -474,6 +498,12 @@ Frame FrameOf(const Measure& m) {
   const double side = std::max(f.maxX - f.minX, f.maxY - f.minY);
   f.margin = (side > 0 ? side : 1) / 20;
   return f;
+}
+
+Frame FitFrame(const Scene& scene) {
+  Measure m;
+  scene.Replay(m);
+  return FrameOf(m);
 }
 
 // ---- Marks of the indicated points ------------------------------------------------

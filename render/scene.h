@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -63,8 +64,13 @@ class Path {
   void ArcTo(const Ellipse& e, double from, double sweep);
   void Close() { Add(Step::Close, Point{}); }
 
+  // A step as it stands, kept by a scene and given back to a path on replay.
+  void Append(const Step& step) { Add(step.kind, step.p) = step; }
+  void Clear() { n_ = 0; }
+
   const Step* begin() const { return steps_.data(); }
   const Step* end() const { return steps_.data() + n_; }
+  std::size_t Size() const { return n_; }
   bool AllFinite() const;
 
  private:
@@ -114,7 +120,8 @@ class Canvas {
 };
 
 // A drawing kept in the order it was drawn, to be replayed on any canvas, as often
-// as needed; it holds its texts itself.
+// as needed; it holds its texts itself. A preview keeps one scene from update to
+// update: Clear keeps its room, so that drawing the next one allocates nothing.
 class Scene final : public Canvas {
  public:
   void Shape(const Paint& paint, const Path& path) override;
@@ -125,20 +132,27 @@ class Scene final : public Canvas {
   // Draws everything kept on canvas, in order.
   void Replay(Canvas& canvas) const;
   bool Empty() const { return items_.empty(); }
+  // Forgets the drawing, keeping the room it took.
+  void Clear();
   // The colours the drawing uses, strokes, fills, dots and texts alike.
   std::vector<int> Colours() const;
 
  private:
+  // Small and of plain numbers, so that a scene of a thousand items is copied in
+  // one go: a shape's steps and a text's characters stand in the pools below.
   struct Item {
-    enum Kind { Shape, Circle, Dot, Text } kind = Shape;
-    Paint paint;
-    Path path;
-    Point c;
-    double r = 0;
-    TextRun run;  // its text and font point into text and font below
-    std::u16string text, font;
+    enum Kind : unsigned char { Shape, Circle, Dot, Text } kind = Shape;
+    Paint paint;  // a text's colour in its rgb
+    // A shape: its steps from steps_[first]. A text: its text from chars_[first],
+    // then its font.
+    std::uint32_t first = 0, count = 0, fontCount = 0;
+    Point c;  // a circle's centre, a dot, a text's start
+    double r = 0;  // a circle's radius
+    double angle = 0, height = 0, length = 0;  // a text's
   };
   std::vector<Item> items_;
+  std::vector<Step> steps_;
+  std::u16string chars_;
 };
 
 // The entities of g in the order the host draws them (its order list), as the
@@ -190,6 +204,8 @@ struct Frame {
   double Height() const { return maxY - minY + 2 * margin; }
 };
 Frame FrameOf(const Measure& m);
+// The frame a back-end fits scene by: FrameOf its measure.
+Frame FitFrame(const Scene& scene);
 
 // The indicated points of a preview, marked on top of a scene: a small upright
 // cross at each, armPixels long each way in a picture of framePixels along the

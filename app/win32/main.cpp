@@ -22,11 +22,14 @@ bool IsAltF4(const MSG& msg) {
          (HIWORD(msg.lParam) & KF_ALTDOWN) != 0;
 }
 
-// The dialog manager gives every control its keys: Tab and the arrows, Enter for
+// The wheel over the preview zooms it, wherever the keyboard focus is. The dialog
+// manager gives every control its keys: Tab and the arrows, Enter for
 // the default button, Escape for Cancel, Alt with a button's mnemonic.
-void RunMessageLoop(HWND window) {
+void RunMessageLoop(app::win32::SettingsWindow& settings) {
+  const HWND window = settings.Handle();
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (settings.TakeWheel(msg)) continue;
     if (IsWindow(window) && IsAltF4(msg)) {
       SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
       continue;
@@ -60,7 +63,7 @@ int RunWindow(HINSTANCE instance, const app::ProgramOptions& options) {
   if (!window.Create(instance, std::move(events))) return 1;
   form.FormShow();
   window.Show();
-  RunMessageLoop(window.Handle());
+  RunMessageLoop(window);
   return 0;
 }
 

@@ -1,14 +1,16 @@
 #include "app/win32/settings_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <imm.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "app/preview.h"
 #include "app/win32/control_ids.h"
 #include "app/win32/wide_text.h"
-#include "render/gdi_win32.h"
 
 namespace app::win32 {
 
@@ -121,6 +123,7 @@ bool RegisterClasses(HINSTANCE instance, WNDPROC windowProc, WNDPROC previewProc
   // The preview paints all of itself, from a bitmap: no background to erase first.
   WNDCLASSEXW preview{};
   preview.cbSize = sizeof preview;
+  preview.style = CS_DBLCLKS;  // a double click fits the drawing again
   preview.lpfnWndProc = previewProc;
   preview.hInstance = instance;
   preview.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -278,16 +281,18 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
   const int fontHeight = FontCellHeight(font_);
   for (const ControlDesign& d : InputControls()) {
     const int id = InputId(d.id);
-    // A chain setting takes no input until the run shows that it draws a chain.
-    HWND parent = d.chainOnly ? chainPanel_ : panel1_;
+    // A chain setting takes no input until the run shows that it draws a chain:
+    // every window it is made of starts disabled, whatever its kind.
+    HWND parent = GetDlgItem(window_, InputPanelId(d.id));
     const DWORD enabled = d.chainOnly ? WS_DISABLED : 0;
     switch (d.kind) {
       case ControlKind::DropDown: {
         Bounds b = d.bounds;
         b.height += kDropDownListHeight;
         HWND combo = MakeChild(parent, instance,
-                               {WC_COMBOBOXW, u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                                0, b, id},
+                               {WC_COMBOBOXW, u"",
+                                CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP | enabled, 0,
+                                b, id},
                                font_);
         for (std::u16string_view item : d.items)
           SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
@@ -314,10 +319,11 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
         break;
       case ControlKind::RadioGroup: {
         MakeChild(parent, instance,
-                  {WC_BUTTONW, d.caption, BS_GROUPBOX | WS_GROUP, 0, d.bounds, id}, font_);
+                  {WC_BUTTONW, d.caption, BS_GROUPBOX | WS_GROUP | enabled, 0, d.bounds, id},
+                  font_);
         const int count = static_cast<int>(d.items.size());
         for (int i = 0; i < count; ++i) {
-          DWORD itemStyle = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
+          DWORD itemStyle = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0) | enabled;
           MakeChild(parent, instance,
                     {WC_BUTTONW, d.items[i], itemStyle, 0,
                      RadioItemBounds(d.bounds, i, count, fontHeight), RadioItemId(d.id, i)},
@@ -335,7 +341,7 @@ void SettingsWindow::CreateControls(HINSTANCE instance) {
               {WC_BUTTONW, b.caption, style, 0, b.bounds, b.isDefault ? kOkId : kCancelId}, font_);
   }
 
-  // The preview takes no input and no focus; its window text is the message it
+  // The preview takes the mouse but no focus; its window text is the message it
   // shows, if any.
   preview_ = CreateWindowExW(WS_EX_CLIENTEDGE, kPreviewClass, L"", WS_CHILD | WS_VISIBLE,
                              w.preview.left, w.preview.top, w.preview.width, w.preview.height,
@@ -432,14 +438,62 @@ void SettingsWindow::OnCommand(int id, int code) {
   if (previewLive_ && events_.changed && ValueChanged(id, code)) events_.changed();
 }
 
-void SettingsWindow::ShowPreview(const Preview& preview) {
-  previewMessage_ = preview.message;
-  previewScene_ = preview.scene;
+namespace {
+
+bool SamePoints(const std::vector<render::Point>& a, const std::vector<render::Point>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](render::Point p, render::Point q) { return p.x == q.x && p.y == q.y; });
+}
+
+// Each notch of the wheel (WHEEL_DELTA) magnifies the preview by a quarter.
+constexpr double kWheelNotchZoom = 1.25;
+
+}  // namespace
+
+RECT SettingsWindow::PreviewArea() const {
   RECT r{};
   GetClientRect(preview_, &r);
-  render::MarkPoints(previewScene_, preview.points, kPointMarkPixels,
+  return r;
+}
+
+// The crosses keep their pixels at every zoom: their arms shrink in the drawing's
+// units as it grows.
+void SettingsWindow::MarkPreviewPoints() {
+  const RECT r = PreviewArea();
+  previewScene_ = previewDrawing_;
+  render::MarkPoints(previewScene_, previewPoints_, kPointMarkPixels / previewView_.zoom,
                      std::max<int>(1, std::max(r.right - r.left, r.bottom - r.top)));
+}
+
+// The view is of the drawing marked as at the fit; when the drawing's extent
+// changes with the settings, the view follows it so that the drawing stays where
+// the drafter put it.
+void SettingsWindow::ShowPreview(const Preview& preview) {
+  previewMessage_ = preview.message;
   SetWindowTextW(preview_, Wide(previewMessage_).c_str());
+  if (previewMessage_.empty()) {
+    const bool newPoints = !previewDrawn_ || !SamePoints(preview.points, previewPoints_);
+    previewDrawing_ = preview.scene;
+    previewPoints_ = preview.points;
+    const render::View view = previewView_;
+    previewView_ = {};
+    MarkPreviewPoints();
+    const render::Frame fit = render::FitFrame(previewScene_);
+    if (!newPoints && !(view == render::View{})) {
+      previewView_ = render::Refitted(view, PreviewArea(), previewFit_, fit);
+      MarkPreviewPoints();
+    }
+    previewFit_ = fit;
+    previewDrawn_ = true;
+  }
+  InvalidateRect(preview_, nullptr, FALSE);
+}
+
+void SettingsWindow::SetPreviewView(const render::View& view) {
+  if (view == previewView_) return;
+  const bool zoomed = view.zoom != previewView_.zoom;
+  previewView_ = view;
+  if (zoomed) MarkPreviewPoints();
   InvalidateRect(preview_, nullptr, FALSE);
 }
 
@@ -447,15 +501,67 @@ void SettingsWindow::PaintPreview(HDC dc, const RECT& area) const {
   if (!previewMessage_.empty()) {
     render::PaintMessage(dc, area, previewMessage_, font_);
   } else {
-    render::PaintScene(dc, area, previewScene_);
+    render::PaintScene(dc, area, previewScene_, previewFit_, previewView_);
   }
+}
+
+bool SettingsWindow::TakeWheel(const MSG& msg) {
+  if (msg.message != WM_MOUSEWHEEL || msg.hwnd == preview_ || preview_ == nullptr ||
+      !IsWindow(preview_))
+    return false;
+  RECT r;
+  GetWindowRect(preview_, &r);
+  const POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+  if (!PtInRect(&r, at) || WindowFromPoint(at) != preview_) return false;
+  SendMessageW(preview_, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+  return true;
+}
+
+// Mouse positions arrive in the preview's client pixels, the wheel's on the screen.
+// While a message stands in place of the drawing there is nothing to look at.
+bool SettingsWindow::OnPreviewMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+  const RECT area = PreviewArea();
+  const bool drawing = previewMessage_.empty() && previewDrawn_;
+  switch (message) {
+    case WM_MOUSEWHEEL: {
+      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ScreenToClient(preview_, &at);
+      const double notches = static_cast<double>(GET_WHEEL_DELTA_WPARAM(wParam)) / WHEEL_DELTA;
+      if (drawing)
+        SetPreviewView(render::ZoomedAbout(previewView_, area, std::pow(kWheelNotchZoom, notches),
+                                           at.x, at.y));
+      return true;
+    }
+    case WM_LBUTTONDOWN:
+      dragging_ = true;
+      dragFrom_ = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      dragView_ = previewView_;
+      SetCapture(preview_);
+      return true;
+    case WM_MOUSEMOVE:
+      if (dragging_ && drawing && (wParam & MK_LBUTTON) != 0)
+        SetPreviewView(render::Panned(dragView_, area, GET_X_LPARAM(lParam) - dragFrom_.x,
+                                      GET_Y_LPARAM(lParam) - dragFrom_.y));
+      return true;
+    case WM_LBUTTONUP:
+      if (dragging_) ReleaseCapture();
+      dragging_ = false;
+      return true;
+    case WM_CAPTURECHANGED:
+      dragging_ = false;
+      return true;
+    case WM_LBUTTONDBLCLK:
+      if (drawing) SetPreviewView({});
+      return true;
+  }
+  return false;
 }
 
 // Painted whole into a bitmap first and then copied, so that a preview that
 // follows every key never flickers.
 LRESULT CALLBACK SettingsWindow::PreviewProc(HWND hwnd, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-  const auto* self = reinterpret_cast<const SettingsWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<SettingsWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
@@ -480,6 +586,8 @@ LRESULT CALLBACK SettingsWindow::PreviewProc(HWND hwnd, UINT message, WPARAM wPa
       if (message == WM_PAINT) EndPaint(hwnd, &ps);
       return 0;
     }
+    default:
+      if (self != nullptr && self->OnPreviewMouse(message, wParam, lParam)) return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -505,8 +613,12 @@ LRESULT SettingsWindow::OnControlColour(HDC dc, HWND control) {
 void SettingsWindow::ShowChainRun() {
   SetWindowTextW(window_, Wide(Window().chainCaption).c_str());
   EnableWindow(GetDlgItem(chainPanel_, kChainGroupId), TRUE);
-  for (const ControlDesign& d : InputControls())
-    if (d.chainOnly) EnableWindow(Input(d.id), TRUE);
+  for (const ControlDesign& d : InputControls()) {
+    if (!d.chainOnly) continue;
+    EnableWindow(Input(d.id), TRUE);
+    if (d.kind == ControlKind::RadioGroup)
+      for (int i = 0; i < ItemCount(d.id); ++i) EnableWindow(RadioItem(d.id, i), TRUE);
+  }
   chainPanelLook_.greyed = false;
   InvalidateRect(chainPanel_, nullptr, TRUE);
 }

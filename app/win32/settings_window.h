@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dialog_model.h"
+#include "render/gdi_win32.h"
 #include "render/scene.h"
 
 namespace app::win32 {
@@ -42,6 +43,10 @@ class SettingsWindow final : public DialogModel {
 
   HWND Handle() const { return window_; }
   void Show();
+  // The wheel turned over the preview goes to the preview, whichever control has
+  // the keyboard focus (the system gives the wheel to that control). True when msg
+  // was such a turn and has been handled.
+  bool TakeWheel(const MSG& msg);
 
   int ItemIndex(ControlId c) const override;
   void SetItemIndex(ControlId c, int index) override;
@@ -71,6 +76,12 @@ class SettingsWindow final : public DialogModel {
   LRESULT OnControlColour(HDC dc, HWND control);
   static LRESULT CALLBACK PreviewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void PaintPreview(HDC dc, const RECT& area) const;
+  // The drafter's view of the preview: the wheel zooms about the pointer, a drag
+  // with the left button moves the drawing, a double click fits it again.
+  bool OnPreviewMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  void SetPreviewView(const render::View& view);
+  RECT PreviewArea() const;
+  void MarkPreviewPoints();
 
   void CreateControls(HINSTANCE instance);
   HWND Input(ControlId c) const;
@@ -85,10 +96,20 @@ class SettingsWindow final : public DialogModel {
   HWND memo_ = nullptr;
   HWND status_ = nullptr;
   HWND preview_ = nullptr;
-  // The preview shown, its points marked for the preview's size; previews follow
-  // the controls once the window has shown.
+  // The preview shown: its drawing and points, and the drawing with its points
+  // marked (crosses of the same pixels at every zoom) as painted; previews follow
+  // the controls once the window has shown. The view stays while the settings
+  // change and is fitted again when the points change (another run's preview).
   std::u16string previewMessage_;
+  render::Scene previewDrawing_;
   render::Scene previewScene_;
+  std::vector<render::Point> previewPoints_;
+  render::Frame previewFit_;  // the drawing marked as at the fit, which the view is of
+  bool previewDrawn_ = false;  // a drawing has been shown (previewFit_ holds)
+  render::View previewView_;
+  bool dragging_ = false;
+  POINT dragFrom_{};
+  render::View dragView_;
   bool previewLive_ = false;
   Events events_;
   bool closeRequested_ = false;

@@ -19,12 +19,13 @@ std::u16string WindowText(HWND hwnd) {
 
 }  // namespace
 
+// Each input control and its radio items stand in the panel InputPanelId names.
 HWND SettingsWindow::Input(ControlId c) const {
-  return GetDlgItem(DesignOf(c).chainOnly ? chainPanel_ : panel1_, InputId(c));
+  return GetDlgItem(GetDlgItem(window_, InputPanelId(c)), InputId(c));
 }
 
 HWND SettingsWindow::RadioItem(ControlId c, int item) const {
-  return GetDlgItem(panel1_, RadioItemId(c, item));
+  return GetDlgItem(GetDlgItem(window_, InputPanelId(c)), RadioItemId(c, item));
 }
 
 int SettingsWindow::ItemCount(ControlId c) const {

@@ -21,6 +21,10 @@
 //   dump             "# window: LEFT TOP" and "# NAME=VALUE" for every input control
 //   focus?           "# focus: NAME" for the control that has the keyboard focus
 //   preview?         "# preview: message TEXT" or "# preview: drawing HASH" (of its pixels)
+//   wheel:N@X,Y      the mouse wheel turned N notches (negative: towards the person)
+//                    with the pointer over pixel (X, Y) of the preview's inside
+//   drag:X,Y>X,Y     the left button held down on the preview from one pixel to the other
+//   dblclick:X,Y     a double click on a pixel of the preview
 //   shot:FILE        the window as a 24-bit BMP picture
 //
 // Output lines as k482-headless prints them: "label: ", "message: ", "confirm: ",
@@ -166,18 +170,59 @@ void TypeText(std::wstring_view text) {
   }
 }
 
+void SendMouse(POINT p, DWORD flags, int wheel = 0) {
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = static_cast<LONG>(p.x * 65535 / (w - 1));
+  in.mi.dy = static_cast<LONG>(p.y * 65535 / (h - 1));
+  in.mi.mouseData = static_cast<DWORD>(wheel);
+  in.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+  SendInput(1, &in, sizeof(INPUT));
+}
+
 // Move, press, release, each given its moment as a hand would: the window sees
 // the pointer arrive before the button goes down.
 void ClickAt(POINT p) {
-  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   for (DWORD flags : {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>(p.x * 65535 / (w - 1));
-    in.mi.dy = static_cast<LONG>(p.y * 65535 / (h - 1));
-    in.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    SendInput(1, &in, sizeof(INPUT));
+    SendMouse(p, flags);
     PumpFor(60);
+  }
+}
+
+// Notch by notch, as a wheel turns; negative towards the person.
+void WheelAt(POINT p, int notches) {
+  SendMouse(p, 0);
+  PumpFor(60);
+  for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+    SendMouse(p, MOUSEEVENTF_WHEEL, notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA);
+    PumpFor(60);
+  }
+}
+
+// The left button held from one point to the other, the pointer moving in steps.
+void DragFrom(POINT from, POINT to) {
+  SendMouse(from, 0);
+  PumpFor(60);
+  SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+  PumpFor(60);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    SendMouse({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}, 0);
+    PumpFor(30);
+  }
+  SendMouse(to, MOUSEEVENTF_LEFTUP);
+  PumpFor(60);
+}
+
+// Two clicks well within the double-click time, on one pixel.
+void DoubleClickAt(POINT p) {
+  SendMouse(p, 0);
+  PumpFor(60);
+  for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
+                      MOUSEEVENTF_LEFTUP}) {
+    SendMouse(p, flags);
+    PumpFor(20);
   }
 }
 
@@ -229,7 +274,7 @@ HWND Control(const std::string& name) {
 }
 
 HWND RadioItem(const ControlDesign& d, int item) {
-  return GetDlgItem(Panel(kPanel1Id), RadioItemId(d.id, item));
+  return GetDlgItem(Panel(InputPanelId(d.id)), RadioItemId(d.id, item));
 }
 
 std::string NameOf(HWND hwnd) {
@@ -583,6 +628,34 @@ void Screenshot(const std::string& file) {
   ReleaseDC(nullptr, screen);
 }
 
+// "X,Y" (pixels of the preview from its top-left corner, inside its border) on
+// the screen.
+POINT PreviewPoint(const std::string& xy) {
+  const std::size_t comma = xy.find(',');
+  if (comma == std::string::npos) Fail("not a point X,Y: " + xy, 2);
+  POINT p{ParseInt(xy.substr(0, comma)), ParseInt(xy.substr(comma + 1))};
+  HWND preview = GetDlgItem(program.window, kPreviewId);
+  if (preview == nullptr) Fail("no preview in the window");
+  ClientToScreen(preview, &p);
+  return p;
+}
+
+// wheel:NOTCHES@X,Y, drag:X,Y>X,Y, dblclick:X,Y, all on the preview.
+void PreviewMouse(const std::string& verb, const std::string& arg) {
+  Bring();
+  if (verb == "wheel") {
+    const std::size_t at = arg.find('@');
+    if (at == std::string::npos) Fail("not NOTCHES@X,Y: " + arg, 2);
+    return WheelAt(PreviewPoint(arg.substr(at + 1)), ParseInt(arg.substr(0, at)));
+  }
+  if (verb == "drag") {
+    const std::size_t to = arg.find('>');
+    if (to == std::string::npos) Fail("not X,Y>X,Y: " + arg, 2);
+    return DragFrom(PreviewPoint(arg.substr(0, to)), PreviewPoint(arg.substr(to + 1)));
+  }
+  DoubleClickAt(PreviewPoint(arg));
+}
+
 void RunStep(const std::string& step) {
   if (Exited()) Fail("the program ended before the step " + step);
   const std::size_t colon = step.find(':');
@@ -598,6 +671,8 @@ void RunStep(const std::string& step) {
   } else if (verb == "click") {
     Bring();
     ClickAt(CentreOf(Control(arg)));
+  } else if (verb == "wheel" || verb == "drag" || verb == "dblclick") {
+    PreviewMouse(verb, arg);
   } else if (verb == "key") {
     PressNamedKey(arg);
   } else if (verb == "closebox") {

@@ -387,11 +387,12 @@ launcher_run() {
 scenario-chain-through-the-window() {
   begin chain-through-the-window "$chain_sample"
   driver_options='--arg /chain'
-  run 'set:ComboBox3=1 click:CheckBox5 type:Edit10=0 click:Button1 focus? type:Edit10=6 click:Button1' \
-    '--chain --set ComboBox3=1 --set CheckBox5=1 --set Edit10=0' \
-    '--chain --set ComboBox3=1 --set CheckBox5=1 --set Edit10=6'
+  run 'set:ComboBox3=1 click:CheckBox5 set:ComboBox6=1 type:Edit10=0 click:Button1 focus? type:Edit10=6 dump click:Button1' \
+    '--chain --set ComboBox3=1 --set CheckBox5=1 --set ComboBox6=1 --set Edit10=0' \
+    '--chain --set ComboBox3=1 --set CheckBox5=1 --set ComboBox6=1 --set Edit10=6'
   expect '# client: 887 x 407, fixed border, minimise box, caption k482－斜め寸法線Ｂ（直列寸法）'
   expect '# focus: Edit10'
+  expect '# ComboBox6=1'
   rewritten
 }
 
@@ -399,9 +400,10 @@ scenario-chain-through-the-window() {
 # nothing, and they are saved as they were read.
 scenario-single-run-leaves-the-chain-settings-alone() {
   begin single-run-leaves-the-chain-settings-alone
-  run 'click:CheckBox5 click:Edit10 dump set:ComboBox3=1 click:Button1' '--set ComboBox3=1'
+  run 'click:CheckBox5 click:Edit10 click:ComboBox6 dump set:ComboBox3=1 click:Button1' '--set ComboBox3=1'
   expect '# CheckBox5=0'
   expect '# Edit10=8'
+  expect '# ComboBox6=0'
   rewritten
 }
 
@@ -437,6 +439,35 @@ scenario-preview-follows-the-controls() {
   expect 'message: 矢印の長さを入力して下さい'
   unchanged JWC_TEMP.TXT
   unchanged k479.dat
+}
+
+# The drafter's view of the preview: a chain at 1:100 whose narrow spans do not
+# fit their values, magnified by the wheel, moved by a drag, fitted again by a
+# double click; the view stays while a setting changes (the overall dimension,
+# which widens the drawing) and back; OK then draws what k482-headless draws.
+scenario-chain-preview-zoomed-and-fitted-again() {
+  begin chain-preview-zoomed-and-fitted-again "$chain_sample"
+  driver_options='--arg /chain'
+  run 'set:ComboBox3=1 preview? wheel:5@200,150 preview? drag:200,150>120,110 preview?
+    dblclick:40,250 preview? wheel:5@200,150 preview? set:CheckBox5=1 preview?
+    set:CheckBox5=0 preview? set:CheckBox5=1 dblclick:40,250 preview? click:Button1' \
+    '--chain --set ComboBox3=1 --set CheckBox5=1'
+  local h
+  mapfile -t h < <(sed -n 's/^# preview: drawing //p' "$out/$scenario/run$step.driver")
+  if [ ${#h[@]} -ne 8 ]; then
+    fail "expected eight drawings in the preview, saw ${#h[@]}"
+    return
+  fi
+  local fitted=${h[0]} zoomed=${h[1]} dragged=${h[2]} refitted=${h[3]} rezoomed=${h[4]}
+  local overall=${h[5]} back=${h[6]} overall_fitted=${h[7]}
+  [ "$zoomed" != "$fitted" ] || fail "the wheel did not magnify the preview"
+  [ "$dragged" != "$zoomed" ] || fail "the drag did not move the preview"
+  [ "$refitted" = "$fitted" ] || fail "the double click did not fit the drawing again"
+  [ "$rezoomed" = "$zoomed" ] || fail "the same turn of the wheel magnified otherwise"
+  [ "$overall" != "$rezoomed" ] || fail "the preview did not follow the overall dimension"
+  [ "$overall" != "$overall_fitted" ] || fail "a change of the settings fitted the drawing again"
+  [ "$back" = "$zoomed" ] || fail "the view did not stay where it was through a change and back"
+  rewritten
 }
 
 # Scenarios named on the command line must exist: a mistyped name would otherwise
@@ -478,7 +509,8 @@ for s in \
     scenario-single-run-leaves-the-chain-settings-alone \
     scenario-quick-chain-draws-as-the-windows-ok \
     scenario-chain-launcher-draws-a-quick-chain \
-    scenario-preview-follows-the-controls; do
+    scenario-preview-follows-the-controls \
+    scenario-chain-preview-zoomed-and-fitted-again; do
   if ((${#only[@]})) && [[ " ${only[*]} " != *" ${s#scenario-} "* ]]; then continue; fi
   scenario_failures=0
   "$s"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 using render::Paint;
@@ -57,6 +60,160 @@ TEST_F(Painted, ALineAndAMarkerStandWhereTheSceneSays) {
   EXPECT_EQ(At(182, 45), RGB(255, 0, 0));     // in the square, above the line
   EXPECT_EQ(At(195, 45), RGB(255, 255, 255));  // right of the square
   EXPECT_EQ(At(5, 5), RGB(255, 255, 255));     // the sheet is white
+}
+
+// A horizontal black line from (0, 0) to (100, 0) and a red square of side 4
+// about (70, 20): fitted into 200 x 100 pixels, one unit is 200 / 115.5 pixels.
+render::Scene LineAndSquare() {
+  render::Scene scene;
+  Path line;
+  line.MoveTo({0, 0});
+  line.LineTo({100, 0});
+  scene.Shape(Paint{Paint::Stroke, 0x000000}, line);
+  Path square;
+  square.MoveTo({68, 18});
+  square.LineTo({72, 18});
+  square.LineTo({72, 22});
+  square.LineTo({68, 22});
+  square.Close();
+  scene.Shape(Paint{Paint::Fill, 0x0000FF}, square);
+  return scene;
+}
+
+constexpr RECT kArea{0, 0, 200, 100};
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// The pixels of the whole area, to compare two pictures.
+class Pixels : public Painted {
+ protected:
+  std::vector<COLORREF> All() const {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) all.push_back(At(x, y));
+    return all;
+  }
+  // The middle of the red pixels, where pixel (x, y) covers [x, x + 1) by
+  // [y, y + 1) of the area.
+  render::Point Red() const {
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (At(x, y) == kRed) sx += x, sy += y, ++n;
+    return n == 0 ? render::Point{-1, -1} : render::Point{sx / n + 0.5, sy / n + 0.5};
+  }
+  void Show(const render::Scene& scene, const render::View& view) {
+    render::PaintScene(dc_, kArea, scene, render::FitFrame(scene), view);
+  }
+};
+
+TEST_F(Pixels, TheDefaultViewIsTheFit) {
+  const render::Scene scene = LineAndSquare();
+  render::PaintScene(dc_, kArea, scene);
+  const std::vector<COLORREF> fitted = All();
+  Show(scene, {});
+  EXPECT_EQ(All(), fitted);
+  // In and out again about the same pixel, and a move there and back, are the fit.
+  render::View v = render::ZoomedAbout({}, kArea, 8, 37, 61);
+  v = render::Panned(render::Panned(v, kArea, 13, -7), kArea, -13, 7);
+  v = render::ZoomedAbout(v, kArea, 1.0 / 8, 37, 61);
+  EXPECT_NEAR(v.zoom, 1, 1e-12);
+  EXPECT_NEAR(v.dx, 0, 1e-9);
+  EXPECT_NEAR(v.dy, 0, 1e-9);
+}
+
+// The square's middle is a point of the drawing: zoomed by k about a pixel q, a
+// point at pixel c goes to q + k (c - q), and a move carries it along.
+TEST_F(Pixels, ZoomKeepsThePixelUnderThePointerAndPanMovesByPixels) {
+  const render::Scene scene = LineAndSquare();
+  Show(scene, {});
+  const render::Point square = Red();
+  POINT line{40, -1};
+  for (int y = 0; y < 100 && line.y < 0; ++y)
+    if (At(line.x, y) == RGB(0, 0, 0)) line.y = y;
+  ASSERT_GE(line.y, 0);
+
+  struct Case {
+    double k, qx, qy;
+  };
+  for (const Case& c : {Case{4, square.x, square.y}, Case{3, 120, 40}, Case{0.5, 150, 30}}) {
+    const render::View v = render::ZoomedAbout({}, kArea, c.k, c.qx, c.qy);
+    Show(scene, v);
+    EXPECT_NEAR(Red().x, c.qx + c.k * (square.x - c.qx), 1) << c.k;
+    EXPECT_NEAR(Red().y, c.qy + c.k * (square.y - c.qy), 1) << c.k;
+    Show(scene, render::Panned(v, kArea, -30, 12));
+    EXPECT_NEAR(Red().x, c.qx + c.k * (square.x - c.qx) - 30, 1) << c.k;
+    EXPECT_NEAR(Red().y, c.qy + c.k * (square.y - c.qy) + 12, 1) << c.k;
+  }
+
+  // About the line's pixel: the line stays on its row, the square leaves its place.
+  Show(scene, render::ZoomedAbout({}, kArea, 4, line.x, line.y));
+  EXPECT_EQ(At(line.x, line.y), RGB(0, 0, 0));
+  EXPECT_EQ(At(line.x + 50, line.y), RGB(0, 0, 0));
+  EXPECT_NE(At(static_cast<int>(square.x), static_cast<int>(square.y)), kRed);
+}
+
+TEST(View, ZoomAndMoveStayWithinTheirLimits) {
+  struct Case {
+    const char* what;
+    render::View view;
+    double zoom, dxLow, dxHigh;
+  };
+  const Case cases[] = {
+      {"far in", render::ZoomedAbout({}, kArea, 1e9, 100, 50), render::kMaxZoom, -1e300, 1e300},
+      {"far out", render::ZoomedAbout({}, kArea, 1e-9, 100, 50), render::kMinZoom, 50, 100},
+      {"not a factor", render::ZoomedAbout({}, kArea, std::nan(""), 100, 50), 1, 0, 0},
+      {"no factor", render::ZoomedAbout({}, kArea, 0, 100, 50), 1, 0, 0},
+      {"far right", render::Panned({}, kArea, 1e12, 0), 1, 100, 100},
+      {"far left", render::Panned({}, kArea, -1e12, 0), 1, -100, -100},
+      {"not a move", render::Panned({2, 5, 5}, kArea, INFINITY, 0), 2, 5, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(c.view.zoom, c.zoom) << c.what;
+    EXPECT_GE(c.view.dx, c.dxLow) << c.what;
+    EXPECT_LE(c.view.dx, c.dxHigh) << c.what;
+  }
+}
+
+// A drawing that grows (the overall dimension added) keeps every point where the
+// drafter's view showed it.
+TEST_F(Pixels, ARefittedViewShowsTheGrownDrawingInPlace) {
+  const render::Scene small = LineAndSquare();
+  render::Scene grown = small;
+  Path away;
+  away.MoveTo({-300, -80});
+  away.LineTo({-290, -80});
+  grown.Shape(Paint{Paint::Stroke, 0x000000}, away);
+
+  const render::View view = render::ZoomedAbout({}, kArea, 3, 150, 30);
+  Show(small, view);
+  const render::Point before = Red();
+  ASSERT_GE(before.x, 0);
+  const render::View refitted =
+      render::Refitted(view, kArea, render::FitFrame(small), render::FitFrame(grown));
+  Show(grown, refitted);
+  EXPECT_NEAR(Red().x, before.x, 0.5);
+  EXPECT_NEAR(Red().y, before.y, 0.5);
+  // Seen through the same view unchanged, the grown drawing puts the square elsewhere.
+  Show(grown, view);
+  EXPECT_GT(std::fabs(Red().x - before.x), 5);
+}
+
+// A text zoomed far past the area's size is still painted (at the highest font
+// there is room for), and quickly enough for a test to end.
+TEST_F(Pixels, AHugeTextPaintsWithoutBlowingUp) {
+  render::Scene scene = LineAndSquare();
+  render::TextRun run;
+  run.start = {10, 5};
+  run.height = 10;
+  run.length = 30;
+  run.text = u"455";
+  scene.Text(run);
+  Show(scene, render::ZoomedAbout({}, kArea, render::kMaxZoom, 30, 40));
+  Show(scene, {});
+  int dark = 0;
+  for (COLORREF c : All()) dark += c == RGB(0, 0, 0) ? 1 : 0;
+  EXPECT_GT(dark, 100);  // the line and the text, at the fit again
 }
 
 TEST_F(Painted, AMessageOnAWhiteSheet) {
