@@ -310,6 +310,18 @@ int CountLines(const std::string& bytes, const std::string& prefix) {
   return n;
 }
 
+// "そのまま" draws the chain exactly as version 1.1.0 did: the bundled chain sample,
+// its overall dimension added, gives the bytes 1.1.0 wrote for it (its 455 values
+// standing across their extension lines).
+TEST(Headless, LeavingValuesInPlaceWritesTheChainOfVersion110) {
+  TempFolder t;
+  WriteBytes(t.File("JWC_TEMP.TXT"), ReadBytes(fs::path(K482_SOURCE_DIR) / "examples/chain-folder/JWC_TEMP.TXT"));
+  Result r = Headless(t, {"--chain", "--set", "ComboBox3=1", "--set", "CheckBox5=1", "--set", "ComboBox6=1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadBytes(t.File("JWC_TEMP.TXT")),
+            ReadBytes(fs::path(K482_TEST_DATA) / "chain-folder.leave-in-place.txt"));
+}
+
 // A chain run draws one value a segment and the overall dimension, and saves the
 // chain settings as lines 32 to 34. The chain settings take no input outside a
 // chain run: setting one without --chain is refused before anything happens,
