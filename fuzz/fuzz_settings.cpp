@@ -84,12 +84,14 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
   return lines;
 }
 
-// Lines 3 to 7 hold the drop-downs' selections.
+// Lines 3 to 7 and 34 hold the drop-downs' selections: a number out of a
+// drop-down's range leaves it with nothing selected, saved as -1, which reads
+// back as the first item.
 bool SameButUnselected(std::string_view first, std::string_view second) {
   const auto a = Lines(first), b = Lines(second);
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const bool dropDown = i >= 2 && i <= 6;
+    const bool dropDown = (i >= 2 && i <= 6) || i == 33;
     if (a[i] != b[i] && !(dropDown && a[i] == "-1" && b[i] == "0")) return false;
   }
   return true;
