@@ -39,19 +39,31 @@ class Painted : public ::testing::Test {
   HGDIOBJ old_ = nullptr;
 };
 
-TEST_F(Painted, ALineAndAMarkerStandWhereTheSceneSays) {
+// A horizontal black line from (0, 0) to (100, 0) and a red square of the given
+// side about the given middle.
+render::Scene LineAndSquare(render::Point middle, double side) {
   render::Scene scene;
   Path line;
   line.MoveTo({0, 0});
   line.LineTo({100, 0});
   scene.Shape(Paint{Paint::Stroke, 0x000000}, line);
+  const double h = side / 2;
   Path square;
-  square.MoveTo({95, -5});
-  square.LineTo({105, -5});
-  square.LineTo({105, 5});
-  square.LineTo({95, 5});
+  square.MoveTo({middle.x - h, middle.y - h});
+  square.LineTo({middle.x + h, middle.y - h});
+  square.LineTo({middle.x + h, middle.y + h});
+  square.LineTo({middle.x - h, middle.y + h});
   square.Close();
   scene.Shape(Paint{Paint::Fill, 0x0000FF}, square);
+  return scene;
+}
+
+// The line and a square of side 4 about (70, 20): fitted into 200 x 100 pixels,
+// one unit is 200 / 115.5 pixels.
+render::Scene LineAndSquare() { return LineAndSquare({70, 20}, 4); }
+
+TEST_F(Painted, ALineAndAMarkerStandWhereTheSceneSays) {
+  const render::Scene scene = LineAndSquare({100, 0}, 10);
   const RECT area{0, 0, 200, 100};
   render::PaintScene(dc_, area, scene);
 
@@ -60,24 +72,6 @@ TEST_F(Painted, ALineAndAMarkerStandWhereTheSceneSays) {
   EXPECT_EQ(At(182, 45), RGB(255, 0, 0));     // in the square, above the line
   EXPECT_EQ(At(195, 45), RGB(255, 255, 255));  // right of the square
   EXPECT_EQ(At(5, 5), RGB(255, 255, 255));     // the sheet is white
-}
-
-// A horizontal black line from (0, 0) to (100, 0) and a red square of side 4
-// about (70, 20): fitted into 200 x 100 pixels, one unit is 200 / 115.5 pixels.
-render::Scene LineAndSquare() {
-  render::Scene scene;
-  Path line;
-  line.MoveTo({0, 0});
-  line.LineTo({100, 0});
-  scene.Shape(Paint{Paint::Stroke, 0x000000}, line);
-  Path square;
-  square.MoveTo({68, 18});
-  square.LineTo({72, 18});
-  square.LineTo({72, 22});
-  square.LineTo({68, 22});
-  square.Close();
-  scene.Shape(Paint{Paint::Fill, 0x0000FF}, square);
-  return scene;
 }
 
 constexpr RECT kArea{0, 0, 200, 100};
