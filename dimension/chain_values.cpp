@@ -164,7 +164,8 @@ struct PlanFoot {
 // Everything of the chain that a value must keep clear of, and the feet of the
 // leaders still to come.
 struct Plan {
-  std::vector<PlanLine> lines;
+  std::vector<PlanLine> lines;    // all but the leaders
+  std::vector<PlanLine> leaders;  // apart: a leader's way is barred by leaders alone
   std::vector<PlanArea> areas;
   std::vector<PlanFoot> feet;
 };
@@ -227,7 +228,7 @@ void AddDimension(Plan& plan, const RowFrame& frame, const BuiltDimension& dim, 
   }
   if (valueStands) plan.areas.push_back({ValueBox(frame, dim), owner, true});
   if (dim.leader)
-    plan.lines.push_back({frame.In(dim.leader->start), frame.In(dim.leader->end), owner, Part::Leader});
+    plan.leaders.push_back({frame.In(dim.leader->start), frame.In(dim.leader->end), owner, Part::Leader});
 }
 
 Plan PlanOf(const ChainRun& run, const RowFrame& frame, const std::vector<BuiltDimension>& dims,
@@ -254,16 +255,17 @@ bool Clear(const Plan& plan, const Box& box, std::size_t owner, double h) {
   const Box grown = box.Grown(h / 10);
   for (const PlanArea& a : plan.areas)
     if (!(a.value && a.owner == owner) && Meet(grown, a.box)) return false;
-  for (const PlanLine& l : plan.lines)
-    if (Meet(grown, Around(l.a, l.b)) && !Exempt(l, owner) && Meets(l.a, l.b, grown)) return false;
+  for (const auto* lines : {&plan.lines, &plan.leaders})
+    for (const PlanLine& l : *lines)
+      if (Meet(grown, Around(l.a, l.b)) && !Exempt(l, owner) && Meets(l.a, l.b, grown)) return false;
   return true;
 }
 
 // A leader crosses no other leader and no value's box but its own.
 bool LeaderClear(const Plan& plan, Point foot, Point tip, std::size_t owner) {
   const Box span = Around(foot, tip);
-  for (const PlanLine& l : plan.lines)
-    if (l.part == Part::Leader && l.owner != owner && Meet(span, Around(l.a, l.b)) &&
+  for (const PlanLine& l : plan.leaders)
+    if (l.owner != owner && Meet(span, Around(l.a, l.b)) &&
         Cross(foot, tip, l.a, l.b))
       return false;
   for (const PlanArea& a : plan.areas)
@@ -411,9 +413,18 @@ bool OverFeet(const Plan& plan, const Mover& m, double x0, double x1, Skip skip)
   return false;
 }
 
+// Where a value's middle may not stand if it is to leave the foot f of a leader
+// still to come uncovered (an open interval). A foot the value covers over its own
+// middle stays covered, but the value does not slide further over it.
+std::pair<double, double> FootKept(const Mover& m, const PlanFoot& f) {
+  const double clearOf = m.w / 2 + m.h / 10, middle = m.foot.x;
+  if (std::fabs(f.x - middle) > clearOf) return {f.x - clearOf, f.x + clearOf};
+  return f.x > middle ? std::pair{middle, f.x + clearOf} : std::pair{f.x - clearOf, middle};
+}
+
 // Where a value may stand in a row: its middle at the segment's middle, or slid
 // along the row to the nearest places that leave it clear and half a value height
-// apart from the values beside it, or a few half heights further; steep enough.
+// apart from the values beside it, or one or two half heights further; steep enough.
 // With keepFeet, it also leaves the feet of leaders still to come uncovered, so
 // that values in a long run of narrow segments stand in alternate rows, each
 // leader rising between the values of the rows below. The candidates come in order of
@@ -423,27 +434,20 @@ std::vector<double> Candidates(const Plan& plan, const Mover& m, double yNear, b
   const double clearOf = w / 2 + h / 10, apart = w / 2 + Apart(h);
   const double y0 = yNear - h / 10, y1 = yNear + h + h / 10;
   std::vector<std::pair<double, double>> blocked;
-  for (const PlanLine& l : plan.lines) {
-    if (std::max(l.a.y, l.b.y) < y0 || std::min(l.a.y, l.b.y) > y1 || Exempt(l, m.owner)) continue;
-    if (const auto x = AlongWithin(l.a, l.b, y0, y1))
-      blocked.push_back({x->first - clearOf, x->second + clearOf});
-  }
+  for (const auto* lines : {&plan.lines, &plan.leaders})
+    for (const PlanLine& l : *lines) {
+      if (std::max(l.a.y, l.b.y) < y0 || std::min(l.a.y, l.b.y) > y1 || Exempt(l, m.owner)) continue;
+      if (const auto x = AlongWithin(l.a, l.b, y0, y1))
+        blocked.push_back({x->first - clearOf, x->second + clearOf});
+    }
   for (const PlanArea& a : plan.areas) {
     if ((a.value && a.owner == m.owner) || a.box.y0 > y1 || a.box.y1 < y0) continue;
     const double keep = a.value ? apart : clearOf;
     blocked.push_back({a.box.x0 - keep, a.box.x1 + keep});
   }
-  // A foot the value covers over its own middle stays covered, but the value does
-  // not slide further over it.
   if (keepFeet)
-    for (const PlanFoot& f : plan.feet) {
-      if (f.owner == m.owner || f.overall != m.overall) continue;
-      if (std::fabs(f.x - middle) > clearOf) {
-        blocked.push_back({f.x - clearOf, f.x + clearOf});
-      } else {
-        blocked.push_back(f.x > middle ? std::pair{middle, f.x + clearOf} : std::pair{f.x - clearOf, middle});
-      }
-    }
+    for (const PlanFoot& f : plan.feet)
+      if (f.owner != m.owner && f.overall == m.overall) blocked.push_back(FootKept(m, f));
   // The blocked places as disjoint open intervals, in order: two merge where they
   // overlap, not where they only touch, so that a place is free exactly when no
   // interval holds it. The places tried start from the edges of each one.
@@ -469,27 +473,29 @@ std::vector<double> Candidates(const Plan& plan, const Mover& m, double yNear, b
   const double eps = (w + h) * 1e-6 + std::fabs(middle) * 1e-12;
   consider(middle);
   for (const auto& [a, b] : blocked) {
-    for (int j = 0; j <= 4; ++j) {
+    for (int j = 0; j <= 2; ++j) {
       consider(a - eps - j * h / 2);
       consider(b + eps + j * h / 2);
     }
   }
   // A leader that leans past a value or a leader's end in a nearer row: where it
-  // meets this row when it passes just beside that corner, and a few half heights
+  // meets this row when it passes just beside that corner, and half a height
   // further out.
   const double rise = yNear - m.foot.y;
+  // Past a corner further out than a steep leader slides, it lies further out still.
+  const double slide = std::min(2 * rise, 2 * (w + h));
   auto past = [&](double cx, double cy, double outwards) {
-    if (!(cy > m.foot.y && cy < yNear)) return;
+    if (!(cy > m.foot.y && cy < yNear) || outwards * (cx - m.foot.x) > slide) return;
     const double x = m.foot.x + (cx + outwards * eps - m.foot.x) * rise / (cy - m.foot.y);
-    for (int j = 0; j <= 2; ++j) consider(x + outwards * j * h / 2);
+    for (int j = 0; j <= 1; ++j) consider(x + outwards * j * h / 2);
   };
   for (const PlanArea& a : plan.areas) {
     if (!a.value || a.owner == m.owner || a.box.y1 >= y0) continue;
     past(a.box.x0, a.box.y0, -1);
     past(a.box.x1, a.box.y0, 1);
   }
-  for (const PlanLine& l : plan.lines) {
-    if (l.part != Part::Leader || l.owner == m.owner) continue;
+  for (const PlanLine& l : plan.leaders) {
+    if (l.owner == m.owner) continue;
     const Point tip = l.a.y > l.b.y ? l.a : l.b;
     past(tip.x, tip.y, -1);
     past(tip.x, tip.y, 1);
@@ -509,9 +515,10 @@ std::vector<double> Candidates(const Plan& plan, const Mover& m, double yNear, b
 Plan Within(const Plan& plan, double x0, double x1, double floor = -INFINITY) {
   Plan near;
   for (const PlanLine& l : plan.lines)
-    if (std::max(l.a.x, l.b.x) >= x0 && std::min(l.a.x, l.b.x) <= x1 &&
-        (l.part == Part::Leader || std::max(l.a.y, l.b.y) >= floor))
+    if (std::max(l.a.x, l.b.x) >= x0 && std::min(l.a.x, l.b.x) <= x1 && std::max(l.a.y, l.b.y) >= floor)
       near.lines.push_back(l);
+  for (const PlanLine& l : plan.leaders)
+    if (std::max(l.a.x, l.b.x) >= x0 && std::min(l.a.x, l.b.x) <= x1) near.leaders.push_back(l);
   for (const PlanArea& a : plan.areas)
     if (a.box.x1 >= x0 && a.box.x0 <= x1 && (a.value || a.box.y1 >= floor)) near.areas.push_back(a);
   for (const PlanFoot& f : plan.feet)
@@ -527,7 +534,7 @@ void Stand(Plan& plan, const RowFrame& frame, BuiltDimension& dim, const Mover& 
   dim.vt.start = frame.Out({x - r.along * m.w / 2, r.up > 0 ? yNear : yNear + m.h});
   dim.leader = Segment{m.footDrawn, frame.Out({x, yNear})};
   plan.areas.push_back({BoxAt(x, yNear, m.w, m.h), m.owner, true});
-  plan.lines.push_back({m.foot, {x, yNear}, m.owner, Part::Leader});
+  plan.leaders.push_back({m.foot, {x, yNear}, m.owner, Part::Leader});
   std::erase_if(plan.feet, [&m](const PlanFoot& f) { return f.owner == m.owner; });
 }
 
@@ -554,13 +561,16 @@ std::optional<std::pair<double, double>> PlaceAlone(const Plan& plan, const Move
   };
   const auto any = nearest(0, rowCount, false);
   if (!any) return std::nullopt;
-  const bool feetNear = std::any_of(near.feet.begin(), near.feet.end(), [&m](const PlanFoot& f) {
-    return f.owner != m.owner && f.overall == m.overall;
+  const double x = any->second;
+  const bool coversFeet = std::any_of(near.feet.begin(), near.feet.end(), [&](const PlanFoot& f) {
+    if (f.owner == m.owner || f.overall != m.overall) return false;
+    const auto [a, b] = FootKept(m, f);
+    return x > a && x < b;
   });
-  if (!feetNear) return std::pair{any->second, rows.At(any->first)};
+  if (!coversFeet) return std::pair{x, rows.At(any->first)};
   const auto kept = nearest(any->first, std::min(rowCount, any->first + 3), true);
-  const auto& [row, x] = kept ? *kept : *any;
-  return std::pair{x, rows.At(row)};
+  const auto& [row, at] = kept ? *kept : *any;
+  return std::pair{at, rows.At(row)};
 }
 
 // The middles of a group of values in one row, in the order of their feet: each
@@ -625,7 +635,7 @@ std::optional<std::vector<double>> PlaceTogether(const Plan& plan, const std::ve
       clear = Steep(m, x[i], yNear, capped) && LeaderClear(near, m.foot, {x[i], yNear}, m.owner) &&
               Clear(near, box, m.owner, m.h);
       near.areas.push_back({box, m.owner, true});
-      near.lines.push_back({m.foot, {x[i], yNear}, m.owner, Part::Leader});
+      near.leaders.push_back({m.foot, {x[i], yNear}, m.owner, Part::Leader});
     }
     if (clear) {
       std::vector<double> placed = x;
@@ -677,7 +687,7 @@ Trial PlaceInTurn(Plan plan, const std::vector<Mover>& group, const std::vector<
     t.places[i] = *place;
     t.outermost = std::max(t.outermost, place->second);
     plan.areas.push_back({BoxAt(place->first, place->second, m.w, m.h), m.owner, true});
-    plan.lines.push_back({m.foot, {place->first, place->second}, m.owner, Part::Leader});
+    plan.leaders.push_back({m.foot, {place->first, place->second}, m.owner, Part::Leader});
     std::erase_if(plan.feet, [&m](const PlanFoot& f) { return f.owner == m.owner; });
   }
   return t;
@@ -813,14 +823,21 @@ void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
     (m.overall ? overallMovers : chainMovers).push_back(m);
   }
   auto rowsFor = [](double reach, double h) { return Rows{reach + h / 5, h + h / 5}; };
-  if (!chainMovers.empty())
-    PlaceOnLeaders(plan, frame, dims, chainMovers, rowsFor(chainReach, chainMovers.front().h), toPlace);
-  if (!overallMovers.empty()) {
-    const std::size_t i = run.segments;
-    const double overallReach = std::max({frame.In(dims[i].geo.A1).y, highOvershoot, Reach(plan, i, i + 1)});
-    PlaceOnLeaders(plan, frame, dims, overallMovers, rowsFor(overallReach, overallMovers.front().h),
-                   toPlace);
-  }
+  const std::size_t i = run.segments;
+  const Rows chainRows = chainMovers.empty() ? Rows{} : rowsFor(chainReach, chainMovers.front().h);
+  const Rows overallRows =
+      overallMovers.empty()
+          ? Rows{}
+          : rowsFor(std::max({frame.In(dims[i].geo.A1).y, highOvershoot, Reach(plan, i, i + 1)}),
+                    overallMovers.front().h);
+  // The search sees only what can stand in a moved value's way: leaders, values'
+  // boxes, and the lines and markers that reach a row (as Within leaves them).
+  double floor = INFINITY;
+  for (const auto& [movers, rows] : {std::pair{&chainMovers, &chainRows}, std::pair{&overallMovers, &overallRows}})
+    for (const Mover& m : *movers) floor = std::min(floor, rows->At(0) - m.h / 5);
+  Plan search = Within(plan, -INFINITY, INFINITY, floor);
+  if (!chainMovers.empty()) PlaceOnLeaders(search, frame, dims, chainMovers, chainRows, toPlace);
+  if (!overallMovers.empty()) PlaceOnLeaders(search, frame, dims, overallMovers, overallRows, toPlace);
 }
 
 }  // namespace dimension
