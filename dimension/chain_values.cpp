@@ -231,12 +231,17 @@ void AddDimension(Plan& plan, const RowFrame& frame, const BuiltDimension& dim, 
     plan.leaders.push_back({frame.In(dim.leader->start), frame.In(dim.leader->end), owner, Part::Leader});
 }
 
+// What a marker's paper size is multiplied by: the magnification and the scale.
+double MarkerScale(const ChainRun& run, const std::vector<BuiltDimension>& dims) {
+  return run.prepared.magnification * dims.front().geo.s;
+}
+
 Plan PlanOf(const ChainRun& run, const RowFrame& frame, const std::vector<BuiltDimension>& dims,
             const std::vector<bool>& stands) {
   Plan plan;
   for (const Segment& e : run.extensions)
     plan.lines.push_back({frame.In(e.start), frame.In(e.end), kNoOwner, Part::Extension});
-  const double markerScale = run.prepared.magnification * dims.front().geo.s;
+  const double markerScale = MarkerScale(run, dims);
   for (std::size_t i = 0; i < dims.size(); ++i)
     if (!IsZeroLength(dims[i].geo)) AddDimension(plan, frame, dims[i], i, stands[i], markerScale);
   return plan;
@@ -777,7 +782,7 @@ void ArrangeChain(const ChainRun& run, std::vector<BuiltDimension>& dims) {
   // Beyond an end, where that place is clear of everything that stands so far: the
   // plan of the chain as it stands, with the dimension moved in place of its own.
   Plan standing = PlanOf(run, frame, dims, stands);
-  const double markerScale = run.prepared.magnification * dims.front().geo.s;
+  const double markerScale = MarkerScale(run, dims);
   auto tryBeyond = [&](std::size_t i, Side side) {
     if (!pending[i]) return;
     BuiltDimension moved = Beyond(run, frame, dims[i], side);
