@@ -115,6 +115,28 @@ class CheckingListener : public gaibu::ReadListener {
             line.keyValue != gaibu::ValueInKey::AsWritten);
     Require(line.key.empty() || line.fields[0].starts_with(line.key));
   }
+  // Told after the calls of the same line, if any: bytes in order, none twice, and
+  // the line as decoded really holds what is said to be stored for them (U+FFFD and
+  // the code page's own single-byte characters) and the control characters dropped.
+  void LineMisread(const gaibu::MisreadLine& line) override {
+    Require(line.number >= last_ && !line.bytes.empty());
+    last_ = line.number;
+    std::size_t end = 0, stored = 0, dropped = 0;
+    for (const gaibu::BytesReadOtherwise& b : line.bytes) {
+      Require(b.length >= 1 && b.offset >= end);
+      end = b.offset + b.length;
+      for (char16_t c : b.stored)
+        Require(c == 0xFFFD || c == 0x0080 || (c >= 0xF8F0 && c <= 0xF8F3));
+      stored += b.stored.size();
+      if (b.stored.empty()) ++dropped;
+    }
+    std::size_t replacements = 0, controls = 0;
+    for (char16_t c : line.text) {
+      replacements += c == 0xFFFD || c == 0x0080 || (c >= 0xF8F0 && c <= 0xF8F3);
+      controls += c < u' ';
+    }
+    Require(replacements >= stored && controls >= dropped);
+  }
 
  private:
   void Next(long long number) {

@@ -271,6 +271,26 @@ struct DoubtfulLine {
   std::vector<FieldCountRange> keyForms;
 };
 
+// Bytes of a line that the reader does not take as written, and what it stores in
+// their place: U+FFFD for an invalid or truncated sequence of the file's encoding
+// (a code page 932 lead byte without its trail byte, a byte UTF-8 does not allow),
+// U+0080 and U+F8F0 to U+F8F3 for the single bytes 0x80, 0xA0 and 0xFD to 0xFF of
+// code page 932, nothing for a control character the fields drop (any but a tab
+// before the first '"' or '=', any after it).
+struct BytesReadOtherwise {
+  std::size_t offset = 0;  // of the first byte, from the line's first byte (0); in a
+                           // UTF-16 file, two bytes a code unit
+  std::size_t length = 0;  // bytes
+  std::u16string stored;   // empty: dropped
+};
+
+// A line with bytes read otherwise. The view is valid during the call only.
+struct MisreadLine {
+  long long number = 0;      // its line number, from 1
+  std::u16string_view text;  // the whole line as decoded
+  std::vector<BytesReadOtherwise> bytes;  // in the order they stand
+};
+
 // Told by the reader what it made of each line of a file (TJGdata::SetReadListener).
 // Lines that hold nothing (empty, blanks or control characters only, a lone '"') are
 // told as neither.
@@ -290,6 +310,10 @@ class ReadListener {
   // the value a key carries is missing or beyond it (see DoubtfulLine). A line a host
   // writes is never told here.
   virtual void LineDoubtful(const DoubtfulLine& line) { (void)line; }
+  // Any line, held or not, some of whose bytes the reader does not take as written
+  // (see BytesReadOtherwise); told after the calls above for that line. A line a host
+  // or this library's writer writes is never told here.
+  virtual void LineMisread(const MisreadLine& line) { (void)line; }
 };
 
 struct TJGdataAccess;  // the library's own way into the private state (gaibu/access.h)
@@ -373,6 +397,18 @@ class TJGdata {
   bool SaveTempFile(const std::u16string& fn);
   // SaveTempFile for a native path: the same bytes, stored the same way.
   bool SaveTempPath(const std::filesystem::path& fn);
+  // What the texts of the output buffer lose when it is stored (or its bytes taken):
+  // the characters the file's encoding has no form for are written as "?". The
+  // answer is written in the encoding of the host's own file: code page 932 for a
+  // file without a byte-order mark (no "é", "😀", "−", nothing beyond the BMP), UTF-8
+  // with one (nothing lost). A lone surrogate is lost in both. Ask after the commands
+  // are written, before or after SaveTempFile.
+  struct TextLoss {
+    long long characters = 0;  // how many characters are lost in the whole buffer
+    char32_t first = 0;        // the first of them, in the order of the commands
+    int line = -1;             // the command it is in, as an index into t_Mem; -1: none
+  };
+  TextLoss LostCharacters() const;
   // The bytes SaveTempFile would store, into bytes; false, bytes empty, when memory
   // ran out. For reading the answer back before it is stored (BeginAnswer).
   bool TempFileBytes(std::string& bytes) const;

@@ -16,6 +16,7 @@
 #include "myfunc/float_parse.h"
 #include "myfunc/int_text.h"
 #include "platform/files.h"
+#include "platform/misread.h"
 #include "platform/text_lines.h"
 
 namespace gaibu {
@@ -394,6 +395,64 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
 
 namespace {
 
+// The control characters of a line that its fields drop: any but a tab before the
+// first '"' or '=' (where tabs part fields), any after it. unit(i) is the line's
+// i-th character, width the bytes one takes (control characters are single bytes
+// in UTF-8 and code page 932, and one code unit in UTF-16).
+template <class Unit>
+void AddDroppedControls(std::vector<BytesReadOtherwise>& out, std::size_t n, Unit unit,
+                        std::size_t width) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t c = unit(i);
+    if (c == u'"' || c == u'=') quoted = true;
+    if (c >= u' ' || (c == u'\t' && !quoted)) continue;
+    if (!out.empty() && out.back().stored.empty() && out.back().offset + out.back().length == i * width) {
+      out.back().length += width;
+    } else {
+      out.push_back({i * width, width, {}});
+    }
+  }
+}
+
+// What of a line's bytes the reader does not take as written, in their order.
+std::vector<BytesReadOtherwise> Misread(const platform::TextLineReader& lines, std::string_view ascii,
+                                        std::u16string_view decoded, bool isAscii) {
+  std::vector<BytesReadOtherwise> out;
+  if (isAscii) {
+    AddDroppedControls(out, ascii.size(), [&](std::size_t i) { return static_cast<char16_t>(ascii[i]); }, 1);
+    return out;
+  }
+  const platform::TextEncoding encoding = lines.Encoding();
+  if (encoding == platform::TextEncoding::Utf16LE || encoding == platform::TextEncoding::Utf16BE) {
+    AddDroppedControls(out, decoded.size(), [&](std::size_t i) { return decoded[i]; }, 2);
+    return out;
+  }
+  const std::string_view bytes = lines.LineBytes();
+  for (platform::MisreadBytes& m :
+       platform::MisreadIn(bytes, decoded, encoding == platform::TextEncoding::Utf8))
+    out.push_back({m.offset, m.length, std::move(m.stored)});
+  AddDroppedControls(out, bytes.size(), [&](std::size_t i) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[i])); }, 1);
+  std::stable_sort(out.begin(), out.end(), [](const BytesReadOtherwise& a, const BytesReadOtherwise& b) {
+    return a.offset < b.offset;
+  });
+  return out;
+}
+
+void TellMisread(const platform::TextLineReader& lines, std::string_view ascii,
+                 const std::u16string& line, bool isAscii, long long number, ReadListener& listener) {
+  // The common line, ASCII without a control character, costs one look at each byte.
+  if (isAscii && std::all_of(ascii.begin(), ascii.end(), [](char c) { return c >= ' '; })) return;
+  std::vector<BytesReadOtherwise> bytes = Misread(lines, ascii, line, isAscii);
+  if (bytes.empty()) return;
+  if (isAscii) {
+    const std::u16string widened(ascii.begin(), ascii.end());
+    listener.LineMisread({number, widened, std::move(bytes)});
+  } else {
+    listener.LineMisread({number, line, std::move(bytes)});
+  }
+}
+
 // A line costs its bytes plus two bytes a character for its fields, ASCII or not (a
 // decoded line is split in its own buffer, unless a listener needs it as it stood),
 // so a huge line may exhaust memory. Lines are numbered from 1 for the listener, if
@@ -410,7 +469,8 @@ void ReadLines(TJGdata& g, platform::TextLineReader& lines, ReadListener* listen
     if (form == platform::TextLineReader::LineForm::End) break;
     using Rows = TJGdataAccess::HeaderRows;
     if (listener != nullptr) reads.Reset();
-    if (form == platform::TextLineReader::LineForm::Ascii) {
+    const bool isAscii = form == platform::TextLineReader::LineForm::Ascii;
+    if (isAscii) {
       const auto* row = Rows::ReadLine(g, ascii, *fields);
       if (listener != nullptr) Rows::Tell(row, *fields, reads, ascii, number, *listener);
     } else if (listener == nullptr) {
@@ -419,6 +479,7 @@ void ReadLines(TJGdata& g, platform::TextLineReader& lines, ReadListener* listen
       const auto* row = Rows::ReadLine(g, std::u16string_view(line), *fields);
       Rows::Tell(row, *fields, reads, std::u16string_view(line), number, *listener);
     }
+    if (listener != nullptr) TellMisread(lines, ascii, line, isAscii, number, *listener);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "myfunc/MyFunc.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/misread.h"
 #include "platform/unicode.h"
 
 namespace gaibu {
@@ -94,6 +95,24 @@ void TJGdata::S_Area() {
 void TJGdata::StopJwwGaibu() {
   t_MemN = 0;
   t_Mem.clear();
+}
+
+TJGdata::TextLoss TJGdata::LostCharacters() const {
+  TextLoss loss;
+  const std::size_t n = InUse(t_MemN, t_Mem.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::u16string& line = t_Mem[i];
+    const platform::TextLoss lost = platform::LostIn(line, MojiCode);
+    if (lost.count == 0) continue;
+    if (loss.characters == 0) {
+      loss.line = static_cast<int>(i);
+      loss.first = platform::SurrogatePairAt(line, lost.first)
+                       ? platform::CodePointOfPair(line[lost.first], line[lost.first + 1])
+                       : line[lost.first];
+    }
+    loss.characters += static_cast<long long>(lost.count);
+  }
+  return loss;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {

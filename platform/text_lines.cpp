@@ -164,6 +164,7 @@ bool TextLineReader::Next(std::u16string& line) {
 
 TextLineReader::LineForm TextLineReader::NextLine(std::string_view& ascii, std::u16string& line) {
   bool utf16 = encoding_ == TextEncoding::Utf16LE || encoding_ == TextEncoding::Utf16BE;
+  lineBytes_ = {};
   LineForm form = utf16 ? (NextUtf16(line) ? LineForm::Decoded : LineForm::End)
                         : NextBytes(ascii, line);
   if (form == LineForm::End) line.clear();
@@ -190,6 +191,7 @@ TextLineReader::LineForm TextLineReader::NextBytes(std::string_view& ascii, std:
     scan = pos_ + searched;
   }
   std::string_view raw = bytes_.substr(pos_, end - pos_);
+  lineBytes_ = raw;
   pos_ = AfterBreak(end, bytes_.size(), byteAt);
   if (isAscii) {
     ascii = raw;

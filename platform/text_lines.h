@@ -68,6 +68,11 @@ class TextLineReader {
   // into line as Next does (Decoded). End, with line emptied, when no line is left.
   LineForm NextLine(std::string_view& ascii, std::u16string& line);
 
+  // The bytes of the line the last Next or NextLine handed out, its break left out,
+  // for UTF-8 and legacy texts (empty for UTF-16 and at the end); valid until the
+  // next call.
+  std::string_view LineBytes() const { return lineBytes_; }
+
   // For UTF-8 and legacy texts: the bytes of the next whole lines at once, breaks
   // included, valid until the next call; empty at the end. Where a block ends
   // between the CR and the LF of one break, the LF begins the next run and reads
@@ -94,6 +99,7 @@ class TextLineReader {
   std::size_t capacity_ = 0;
   std::string_view bytes_;  // the bytes at hand: the whole text, or the read ones
   std::size_t pos_ = 0;     // the start of the next line in bytes_
+  std::string_view lineBytes_;  // the last line's, in bytes_
   bool final_ = true;       // no byte of the text follows those in bytes_
   bool whole_ = true;       // bytes_ begins with the text's first byte
   bool failed_ = false;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <limits>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -200,17 +202,76 @@ std::string Doubts(const gaibu::DoubtfulLine& line) {
   return text;
 }
 
+// "U+FFFD", four hexadecimal digits at least.
+std::string CodePoint(char32_t c) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (; c != 0 || digits.size() < 4; c >>= 4) digits.insert(digits.begin(), kHex[c & 15]);
+  return std::string("U+").append(digits);
+}
+
+// The bytes a line holds that the reader does not take as written, each run with its
+// offset in the line, its bytes and what is stored for them; at most eight runs are
+// named.
+std::string Misread(const gaibu::MisreadLine& line, std::string_view lineBytes) {
+  constexpr std::size_t kNamed = 8;
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string text = "bytes read otherwise: ";
+  std::size_t named = 0;
+  for (const gaibu::BytesReadOtherwise& b : line.bytes) {
+    if (named == kNamed) {
+      text.append("; and ").append(Number(static_cast<long long>(line.bytes.size() - kNamed))).append(" more");
+      break;
+    }
+    if (named++ > 0) text += "; ";
+    text.append("at byte ").append(Number(static_cast<long long>(b.offset))).append(",");
+    for (std::size_t k = 0; k < b.length; ++k) {
+      if (b.offset + k >= lineBytes.size()) break;
+      const auto byte = static_cast<unsigned char>(lineBytes[b.offset + k]);
+      text += " 0x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    }
+    if (b.stored.empty()) {
+      text += b.length == 1 ? " (a control character) is dropped" : " (control characters) are dropped";
+      continue;
+    }
+    text += " read as";
+    for (char16_t c : b.stored) text.append(" ").append(CodePoint(c));  // replacements, never a pair
+  }
+  return text;
+}
+
 // The reader's account of the lines, as check reports it.
 class Account : public gaibu::ReadListener {
  public:
+  // bytes: the file's, filled in before the reader tells anything.
+  explicit Account(const std::string& bytes) : bytes_(bytes) {}
+
   void LineRead(long long, std::u16string_view key) override {
     ++read;
     if (IsAttributeKey(key)) ++attributes;
   }
   void LineDoubtful(const gaibu::DoubtfulLine& line) override {
-    doubtful += "  line " + Number(line.number) + ": " + FirstCharacters(line.text) + ": " +
-                Doubts(line) + "\n";
-    ++doubtfulN;
+    Doubtful(line.number, line.text) += Doubts(line);
+  }
+  // The line's bytes, found again by a reader of the file's own: lines are told in
+  // their order, so it walks the file once.
+  void LineMisread(const gaibu::MisreadLine& line) override {
+    if (!lines_) lines_.emplace(bytes_);
+    std::u16string decoded;
+    while (number_ < line.number && lines_->Next(decoded)) {
+      ++number_;
+      lineBytes_ = lines_->LineBytes();
+    }
+    std::string_view lineBytes = lineBytes_;
+    if (lines_->Encoding() == platform::TextEncoding::Utf16LE ||
+        lines_->Encoding() == platform::TextEncoding::Utf16BE) {
+      lineBytes = {};
+    }
+    std::string& entry = Doubtful(line.number, line.text);
+    if (!entry.ends_with(": ")) entry += "; ";
+    entry += Misread(line, lineBytes);
   }
   // "hq" as the first line is the host's own mark, not a line lost.
   void LineIgnored(const gaibu::IgnoredLine& line) override {
@@ -223,9 +284,24 @@ class Account : public gaibu::ReadListener {
     ++ignoredN;
   }
 
-  long long read = 0, attributes = 0, ignoredN = 0, doubtfulN = 0;
+  long long read = 0, attributes = 0, ignoredN = 0;
   bool hqFirst = false;
-  std::string ignored, doubtful;
+  std::string ignored;
+  // The lines read but maybe not as meant, by number: what each holds in doubt.
+  std::map<long long, std::string> doubtful;
+
+ private:
+  // The entry of line number, begun with its first characters.
+  std::string& Doubtful(long long number, std::u16string_view text) {
+    auto [entry, fresh] = doubtful.try_emplace(number);
+    if (fresh) entry->second = "  line " + Number(number) + ": " + FirstCharacters(text) + ": ";
+    return entry->second;
+  }
+
+  const std::string& bytes_;
+  std::optional<platform::TextLineReader> lines_;
+  long long number_ = 0;
+  std::string_view lineBytes_;
 };
 
 std::string EncodingText(std::string_view bytes) {
@@ -283,9 +359,9 @@ int Check(const std::vector<std::string>& args) {
   if (operands.size() != 1) return UsageError(kCheckUsage);
   const std::string& file = operands[0];
   gaibu::TJGdata g;
-  Account account;
-  g.SetReadListener(&account);
   std::string bytes;
+  Account account(bytes);
+  g.SetReadListener(&account);
   if (!ReadInputText(g, file, bytes)) return 1;
 
   std::string report = "file: " + file + "\n";
@@ -299,13 +375,14 @@ int Check(const std::vector<std::string>& args) {
   report += "indicated points: " + Number(g.IPointN) + "\n";
   report += EntitiesText(g);
   report += "lines ignored: " + Number(account.ignoredN) + "\n" + account.ignored;
-  report += "lines read, but maybe not as meant: " + Number(account.doubtfulN) + "\n" +
-            account.doubtful;
+  report += "lines read, but maybe not as meant: " +
+            Number(static_cast<long long>(account.doubtful.size())) + "\n";
+  for (const auto& [number, entry] : account.doubtful) report += entry + "\n";
   if (!PrintOutput(report)) return 1;
   // A tool's answer that still starts with "hq" was not stored: whatever its other
   // lines say, the host draws nothing. The host's own file starts so by right.
   if (answer && account.hqFirst) return 3;
-  return account.ignoredN == 0 && account.doubtfulN == 0 ? 0 : 1;
+  return account.ignoredN == 0 && account.doubtful.empty() ? 0 : 1;
 }
 
 }  // namespace gaibu_tool

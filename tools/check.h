@@ -11,7 +11,9 @@ namespace gaibu_tool {
 // "hq" is still its first line, the lines understood and the attribute lines among
 // them, the indicated points, the entities of each kind, every line the reader
 // ignores with its number, its first characters and why, and every line it reads but
-// maybe not as meant, with what it made of it. Returns 0 when the host reads every
+// maybe not as meant, with what it made of it: its fields, and bytes it does not take
+// as written (each run's offset in the line from 0, its bytes, and what is stored
+// for them, or that control characters are dropped). Returns 0 when the host reads every
 // line as written; 1 when a line is ignored or in doubt, or the file cannot be read
 // (then nothing is printed); 2 for a usage error. With --answer, FILE is a tool's
 // answer, and "hq" still its first line returns 3 whatever else it holds: the tool

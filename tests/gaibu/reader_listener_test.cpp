@@ -210,6 +210,69 @@ TEST(ReaderListener, TellsOfLinesReadOtherThanTheyLook) {
   }
 }
 
+// A line's bytes that the reader does not take as written, as it tells them.
+struct MisreadRun {
+  std::size_t offset, length;
+  std::u16string stored;
+  bool operator==(const MisreadRun&) const = default;
+};
+
+class MisreadRecorder : public ReadListener {
+ public:
+  void LineRead(long long, std::u16string_view) override {}
+  void LineIgnored(const IgnoredLine&) override {}
+  void LineMisread(const MisreadLine& line) override {
+    numbers.push_back(line.number);
+    std::vector<MisreadRun>& runs = told.emplace_back();
+    for (const BytesReadOtherwise& b : line.bytes) runs.push_back({b.offset, b.length, b.stored});
+  }
+  std::vector<long long> numbers;
+  std::vector<std::vector<MisreadRun>> told;
+};
+
+MisreadRecorder Misreads(std::string_view bytes) {
+  TJGdata g;
+  MisreadRecorder recorder;
+  g.SetReadListener(&recorder);
+  EXPECT_TRUE(g.ReadTempText(bytes));
+  return recorder;
+}
+
+// Bytes that are stored as something else, or not at all: each run told with its
+// offset in the line, in code page 932 and in UTF-8, for held lines and ignored ones.
+TEST(ReaderListener, TellsOfBytesReadOtherwise) {
+  struct Case {
+    const char* line;  // after the mark for UTF-8
+    bool utf8;
+    std::vector<MisreadRun> runs;
+  };
+  const std::u16string fffd = u"\uFFFD";
+  const Case cases[] = {
+      // 0x85 0x40 is no character: the lead byte alone is U+FFFD, then '@'.
+      {"ch 0 0 1 0 \"\x85\x40x", false, {{12, 1, fffd}}},
+      // A lead byte with no trail byte, at the line's end.
+      {"ch 0 0 1 0 \"end\x81", false, {{15, 1, fffd}}},
+      // The single bytes Windows reads as characters of their own, adjacent ones together.
+      {"ch 0 0 1 0 \"\x80 \xA0\xFD\xFE\xFF", false, {{12, 1, u"\u0080"}, {14, 4, u"\uF8F0\uF8F1\uF8F2\uF8F3"}}},
+      // Control characters: dropped before a text (but a tab, which parts fields) and in it.
+      {"ch\t0 0 1 0 \"a\x01" "b\tc", false, {{13, 1, u""}, {15, 1, u""}}},
+      {"lc\x07" "3", false, {{2, 1, u""}}},
+      {"foo \x01\x02 \x85", false, {{4, 2, u""}, {7, 1, fffd}}},  // ignored, told all the same
+      // UTF-8: each maximal ill-formed subpart is one U+FFFD.
+      {"ch 0 0 1 0 \"\xE5\xAF", true, {{12, 2, fffd}}},
+      // C0 and a surrogate's ED A0 are never a character's start: each byte its own.
+      {"ch 0 0 1 0 \"\xC0\xAFx\xED\xA0\x80", true, {{12, 2, fffd + fffd}, {15, 3, fffd + fffd + fffd}}},
+      {"ch 0 0 1 0 \"\xF0\x9F\x98", true, {{12, 3, fffd}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string bytes = (c.utf8 ? "\xEF\xBB\xBFlc1\r\n" : "lc1\r\n") + std::string(c.line) + "\r\n";
+    const MisreadRecorder r = Misreads(bytes);
+    ASSERT_EQ(r.numbers, std::vector<long long>{2});
+    EXPECT_EQ(r.told[0], c.runs);
+  }
+}
+
 // What a host and the writer write reads exactly as written: not one line is in
 // doubt, whichever numbers are 0, whatever the text holds, and a blank at a line's
 // end adds nothing to doubt.
@@ -223,6 +286,24 @@ TEST(ReaderListener, DoubtsNoLineAHostWrites) {
       "cc0\r\nhp1 0 0\r\nhhp4\r\n-0 0. 1e-400 0e5\r\nch 0 0 1 0 \"a b \"c\r\n"
       "pt 1 2 0 0 0\r\nhp2ln 1 2 \r\n";
   EXPECT_TRUE(Doubts(lines).empty());
+  EXPECT_TRUE(Misreads(lines).numbers.empty());
+  // Texts full of two-byte characters, half-width katakana, and second bytes 0x5C
+  // (ソ, 表, 能), in code page 932 and in UTF-8; a tab between fields.
+  const std::string cp932 =
+      "ch 0 0 1 0 \"\x90\xA1\x96\x40 \xB1\xB2\xB3 \x83\x5C\x95\x5C\x94\x5C\r\n"
+      "ch\t0 0 1 0 \"\x82\xA0\x81\x7E\x81\x40\xDF\r\n";
+  EXPECT_TRUE(Misreads(cp932).numbers.empty());
+  EXPECT_TRUE(Misreads("\xEF\xBB\xBF" "ch 0 0 1 0 \"\xE5\xAF\xB8\xE6\xB3\x95 \xEF\xBD\xB1 \xF0\x9F\x98\x80\r\n").numbers.empty());
+  for (const char* file : {"/every_kind.txt", "/every_kind.reemit.txt", "/template.expected.txt",
+                           "/chain-folder.leave-in-place.txt"}) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(Misreads(test_support::ReadBytes(std::string(K482_TEST_DATA) + file)).numbers.empty());
+  }
+  for (const char* sample : {"/examples/host-folder/JWC_TEMP.TXT", "/examples/chain-folder/JWC_TEMP.TXT",
+                             "/examples/general-folder/JWC_TEMP.TXT"}) {
+    SCOPED_TRACE(sample);
+    EXPECT_TRUE(Misreads(test_support::ReadBytes(std::string(K482_SOURCE_DIR) + sample)).numbers.empty());
+  }
 }
 
 // Listening must not change what is read: the whole state, dumped, is the same

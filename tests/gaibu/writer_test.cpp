@@ -209,5 +209,52 @@ TEST(WriterBuffer, InitWritesNothingAndStopKeepsTheTracking) {
   EXPECT_EQ(g.t_Mem, (Lines{u"lg3"}));
 }
 
+// What the texts lose on the way to the host's file: counted per character (a pair
+// is one), the first named with its command, exactly as the stored bytes show; in
+// UTF-8 nothing but a lone surrogate; nothing in what the samples and k482 write.
+TEST_F(WriterFile, TellsWhatTheTextsLose) {
+  TJGdata g;
+  g.S_Init();
+  g.S_Text(0, 0, 0, 1, 0, u"寸法 ①?");
+  g.S_Text(0, 0, 0, 1, 0, u"café 😀 − ①");
+  g.S_Text(0, 0, 0, 1, 0, u"ä");
+  const TJGdata::TextLoss loss = g.LostCharacters();
+  EXPECT_EQ(loss.characters, 4);
+  EXPECT_EQ(loss.first, U'é');
+  ASSERT_GE(loss.line, 0);
+  EXPECT_NE(g.t_Mem[static_cast<std::size_t>(loss.line)].find(u"café"), std::u16string::npos);
+  const std::string bytes = Stored(g);
+  EXPECT_NE(bytes.find("\"caf? ? ? \x87\x40\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\"?\r\n"), std::string::npos) << bytes;
+
+  TJGdata utf8;
+  utf8.MojiCode = true;
+  utf8.S_Text(0, 0, 0, 1, 0, u"café 😀 − ①");
+  EXPECT_EQ(utf8.LostCharacters().characters, 0);
+  utf8.S_Text(0, 0, 0, 1, 0, std::u16string(u"a") + char16_t(0xD800) + u"b");
+  EXPECT_EQ(utf8.LostCharacters().characters, 1);
+  EXPECT_EQ(utf8.LostCharacters().first, 0xD800u);
+
+  for (const char* file : {"/every_kind.txt", "/every_kind.reemit.txt", "/chain-folder.leave-in-place.txt"}) {
+    SCOPED_TRACE(file);
+    TJGdata read;
+    ASSERT_TRUE(read.ReadTempText(ReadBytes(std::string(K482_TEST_DATA) + file)));
+    read.S_Init();
+    read.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_GT(read.t_MemN, 0);
+    EXPECT_EQ(read.LostCharacters().characters, 0);
+    EXPECT_EQ(read.LostCharacters().line, -1);
+  }
+  for (const char* sample : {"/examples/host-folder/JWC_TEMP.TXT", "/examples/chain-folder/JWC_TEMP.TXT",
+                             "/examples/general-folder/JWC_TEMP.TXT"}) {
+    SCOPED_TRACE(sample);
+    TJGdata read;
+    ASSERT_TRUE(read.ReadTempText(ReadBytes(std::string(K482_SOURCE_DIR) + sample)));
+    read.S_Init();
+    read.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(read.LostCharacters().characters, 0);
+  }
+}
+
 }  // namespace
 }  // namespace gaibu

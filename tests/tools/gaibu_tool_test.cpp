@@ -133,12 +133,50 @@ TEST(GaibuToolCheck, StatusTellsWhetherTheHostDrawsTheFile) {
 
 // A file with no byte-order mark whose bytes are UTF-8 is read as code page 932:
 // check says so, as the texts will come out garbled.
+// Here the last byte, 0x95, is a lead byte without its trail byte.
 TEST(GaibuToolCheck, WarnsOfUtf8WithoutItsMark) {
   TempFolder folder;
   folder.Write("in.txt", "ch 0 0 1 0 \"\xE5\xAF\xB8\xE6\xB3\x95\r\n");
   Result r = RunTool({"check", folder.File("in.txt").string()}, folder);
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(Has(r.out, "although its bytes read as UTF-8")) << r.out;
+  EXPECT_TRUE(Has(r.out, "bytes read otherwise: at byte 17, 0x95 read as U+FFFD\n")) << r.out;
+}
+
+// Bytes the reader stores as something else, or drops: each line named with the
+// offset, the bytes and what is stored, beside any other doubt of that line, and
+// the status is 1; the samples, k482's answers and what the writer writes stay clean.
+TEST(GaibuToolCheck, NamesBytesReadOtherwise) {
+  TempFolder folder;
+  const std::string file = folder.File("in.txt").string();
+  folder.Write("in.txt",
+               "lc3\r\nch 0 0 1 0 \"\x85\x40\r\nch 0 0 1 0 \"\x80\xA0\xFD\xFE\xFF\r\n"
+               "lc 2\x01\r\nch 0 0 1 0 \"end\x81\r\n");
+  Result r = RunTool({"check", file}, folder);
+  EXPECT_EQ(r.status, 1) << r.err;
+  for (const char* line :
+       {"lines read, but maybe not as meant: 4\n",
+        "  line 2: \"ch 0 0 1 0 \"\xEF\xBF\xBD@\": bytes read otherwise: at byte 12, 0x85 read as "
+        "U+FFFD\n",
+        "  line 3: \"ch 0 0 1 0 \"\xC2\x80\xEF\xA3\xB0\xEF\xA3\xB1\xEF\xA3\xB2\xEF\xA3\xB3\": bytes read "
+        "otherwise: at byte 12, 0x80 0xA0 0xFD 0xFE 0xFF read as U+0080 U+F8F0 U+F8F1 U+F8F2 "
+        "U+F8F3\n",
+        "  line 4: \"lc 2 \": \"lc\" carries no value of its own, and is read as \"lc0\" (a blank "
+        "stands between \"lc\" and \"2\": write \"lc2\"); bytes read otherwise: at byte 4, 0x01 (a "
+        "control character) is dropped\n",
+        "  line 5: \"ch 0 0 1 0 \"end\xEF\xBF\xBD\": bytes read otherwise: at byte 15, 0x81 read as "
+        "U+FFFD\n"}) {
+    EXPECT_TRUE(Has(r.out, line)) << line << "\n" << r.out;
+  }
+  folder.Write("in.txt", "\xEF\xBB\xBF" "ch 0 0 1 0 \"\xE5\xAF x\r\n");
+  r = RunTool({"check", file}, folder);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(Has(r.out, "bytes read otherwise: at byte 12, 0xE5 0xAF read as U+FFFD\n")) << r.out;
+
+  for (const char* sample : {"/examples/host-folder/JWC_TEMP.TXT", "/examples/chain-folder/JWC_TEMP.TXT",
+                             "/examples/general-folder/JWC_TEMP.TXT"})
+    EXPECT_EQ(RunTool({"check", std::string(K482_SOURCE_DIR) + sample}, folder).status, 0) << sample;
+  EXPECT_EQ(RunTool({"check", "--answer", K482_TEST_DATA "/chain-folder.leave-in-place.txt"}, folder).status, 0);
 }
 
 // An input that cannot be read is named for what it is; nothing goes to standard
