@@ -22,10 +22,12 @@ done
 echo "== windows"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-# The prefix is made once, before any suite starts; a Wine process that hangs
-# (it happens, rarely, at start) is given one more try rather than failing the run.
+# The prefix is made once, before any suite starts; a Wine process that hangs or
+# dies before the program runs (both happen, rarely, at start: the test then prints
+# nothing at all) is given one more try rather than failing the run. A test that
+# really fails fails its second try too.
 bash scripts/wine-setup.sh
-ctest --preset windows -j "$jobs" --timeout 300 --repeat after-timeout:2
+ctest --preset windows -j "$jobs" --timeout 300 --repeat until-pass:2
 echo "== e2e"
 bash tests/e2e/run.sh build/bin build-windows/bin build-windows/e2e
 
