@@ -14,7 +14,9 @@
 #                        the Windows zip holds the program and its launcher alone,
 #                        the launcher in code page 932 with CR LF, and unpacked into
 #                        a folder beside a copy of the host file, the launcher run
-#                        by cmd.exe from another folder writes the same bytes.
+#                        by cmd.exe from another folder writes the same bytes;
+#                        a launcher the build then refuses fails the package and
+#                        leaves neither itself nor the earlier zip in the build.
 #
 #   tests/package/outside_test.sh LINUX_BIN WINDOWS_BIN OUT
 #
@@ -127,7 +129,10 @@ code_page_932() {
 }
 code_page_932 || exit 1
 
-build "$root/examples/template" "$out/template-windows" windows package
+# Built from a copy, as a tool writer's project is, so that its launcher can be
+# spoiled below.
+cp -r "$root/examples/template" "$out/template-source"
+build "$out/template-source" "$out/template-windows" windows package
 zip=$out/template-windows/my-tool-1.0.0-win64.zip
 folder="$out/run/my-tool 外部変形"
 mkdir -p "$folder"
@@ -142,6 +147,20 @@ cp "$sample" "$folder/JWC_TEMP.TXT"
   fail "the launcher ended with status $?: $(tail -n 3 "$out/launcher.log")"
 cmp -s "$folder/JWC_TEMP.TXT" "$expected" ||
   fail "the template run through its launcher did not write $(basename "$expected")"
+
+# A REM line with % (which cmd.exe expands even there) added at the launcher's
+# end: the package fails, naming the line, and the launcher and zip of the build above
+# (and CPack's copies of them) are gone from the build folder rather than left
+# there to be shipped.
+printf 'REM 100%%\n' >>"$out/template-source/launcher.bat"
+if cmake --build "$out/template-windows" --target package >"$out/template-windows.refused.log" 2>&1; then
+  fail "a launcher with % in a REM line was packed"
+elif ! grep -qF 'launcher.bat:8: "%" in a REM line' "$out/template-windows.refused.log"; then
+  fail "the refused launcher was not reported by its line: $(tail -n 5 "$out/template-windows.refused.log")"
+fi
+for earlier in my-tool.bat "$(basename "$zip")" _CPack_Packages; do
+  [ ! -e "$out/template-windows/$earlier" ] || fail "the refused build left $earlier of the build before it"
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "package: $failures check(s) failed; builds and folders are in $out"
