@@ -6,6 +6,7 @@
 #include "app/ok_check.h"
 #include "app/style_list.h"
 #include "dimension/Dimension.h"
+#include "dimension/chain.h"
 
 namespace app {
 

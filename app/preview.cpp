@@ -4,6 +4,7 @@
 
 #include "app/dim_settings.h"
 #include "dimension/Dimension.h"
+#include "dimension/chain.h"
 #include "render/svg.h"
 
 namespace app {

@@ -1,6 +1,7 @@
 // The oblique dimension construction: from the dialog's settings and the exchange
-// state's four indicated points to the commands that draw the dimension; and the
-// chain, a row of such dimensions on one dimension line.
+// state's four indicated points to the commands that draw the dimension; the
+// settings of the chain, a row of such dimensions on one dimension line, whose run
+// dimension/chain.h declares.
 #pragma once
 
 #include <string>
@@ -80,27 +81,11 @@ class ConstructionHost {
 // true when the commands were written.
 bool WriteDimension(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host);
 
-// Writes a chain's commands into g's output buffer like WriteDimension, or refuses
-// it as RunChainProc does.
-bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
-                ConstructionHost& host);
-
 // Builds the dimension into g's output buffer and stores it as exchangeFile.
 // A dimension line shorter than 1e-10, and a dimension with a number that is not
 // finite (an overflow), are refused through host.Confirm: nothing is appended and
 // nothing stored. True when the dimension was built.
 bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
                   const std::u16string& exchangeFile);
-
-// Builds the chain of g's indicated points into g's output buffer and stores it as
-// exchangeFile: point 1 the first measured point, point 2 the dimension line's
-// position on its extension line, points 3, 4, ... (up to the first the host did
-// not announce) the further measured points; each segment between successive
-// measured points is the single dimension, every setting included. Fewer than two
-// measured points, a position on the measured line, nothing of non-zero length
-// and a number that is not finite are refused through host.Confirm: nothing is
-// appended and nothing stored. True when the chain was built.
-bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
-                  ConstructionHost& host, const std::u16string& exchangeFile);
 
 }  // namespace dimension

@@ -118,15 +118,10 @@ bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::
   // Every refusal leaves the host's file as it wrote it; everything is computed
   // before the first command so that nothing needs taking back.
   const std::optional<ChainPoints> points = ReadChainPoints(g);
-  if (!points) {
-    host.Confirm(u"計測点を２点以上指示して下さい");
-    return false;
-  }
+  if (!points) return Refuse(host, u"計測点を２点以上指示して下さい");
   const ChainFrame frame = ComputeChainFrame(*points);
-  if (PositionOnMeasuredLine(frame, prepared.pointGap)) {
-    host.Confirm(u"寸法線の位置を計測点の並びから離して指示して下さい");
-    return false;
-  }
+  if (PositionOnMeasuredLine(frame, prepared.pointGap))
+    return Refuse(host, u"寸法線の位置を計測点の並びから離して指示して下さい");
 
   const std::size_t k = points->measured.size();
   std::vector<BuiltDimension> dims;  // the segments in order, then the overall dimension
@@ -144,10 +139,7 @@ bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::
     anyDrawn = true;
     finite = finite && BodyFinite(dim);
   }
-  if (!anyDrawn) {
-    host.Confirm(std::u16string(kZeroLengthMessage));
-    return false;
-  }
+  if (!anyDrawn) return Refuse(host, kZeroLengthMessage);
   // The first and the last extension line reach the overall dimension's row too.
   std::vector<Segment> extensions;
   for (std::size_t j = 0; j < k; ++j) {
@@ -162,23 +154,9 @@ bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::
     ArrangeChain({prepared, frame, extensions, k - 1, g}, dims);
     for (const BuiltDimension& dim : dims) finite = finite && (IsZeroLength(dim.geo) || BodyFinite(dim));
   }
-  if (!finite) {
-    host.Confirm(std::u16string(kTooLargeMessage));
-    return false;
-  }
-
-  host.ShowProgress(u"処理中です");
-  WriteCurrentAttributes(g);
-  for (const Segment& line : extensions) WritePartLine(g, line);
-  for (const BuiltDimension& dim : dims)
-    if (!IsZeroLength(dim.geo)) WriteBody(g, prepared, dim);
-  RestoreTextStyle(g);
+  if (!finite) return Refuse(host, kTooLargeMessage);
+  WriteRun(g, host, prepared, extensions, dims);
   return true;
-}
-
-bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
-                  ConstructionHost& host, const std::u16string& exchangeFile) {
-  return WriteChain(settings, chain, g, host) && StoreExchangeFile(g, host, exchangeFile);
 }
 
 }  // namespace dimension

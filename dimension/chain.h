@@ -1,8 +1,8 @@
-// The chain's stages: which indicated points it measures, the working frame in
-// which they are moved onto one measured line, the four points of each segment
-// and of the overall dimension, and the one extension line of each measured point.
-// RunChainProc (dimension/Dimension.h) runs them; each segment is then the single
-// dimension of dimension/stages.h.
+// The chain: its run (WriteChain, RunChainProc), and its stages: which indicated
+// points it measures, the working frame in which they are moved onto one measured
+// line, the four points of each segment and of the overall dimension, and the one
+// extension line of each measured point. Each segment is then the single dimension
+// of dimension/stages.h.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,23 @@
 #include "gaibu/JwwGaibu.h"
 
 namespace dimension {
+
+// Writes a chain's commands into g's output buffer like WriteDimension, or refuses
+// it as RunChainProc does.
+bool WriteChain(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
+                ConstructionHost& host);
+
+// Builds the chain of g's indicated points into g's output buffer and stores it as
+// exchangeFile: point 1 the first measured point, point 2 the dimension line's
+// position on its extension line, points 3, 4, ... (up to the first the host did
+// not announce) the further measured points; each segment between successive
+// measured points is the single dimension, every setting included. Fewer than two
+// measured points, a position on the measured line, nothing of non-zero length
+// and a number that is not finite are refused through host.Confirm: nothing is
+// appended and nothing stored. True when the chain was built.
+bool RunChainProc(const DimSettings& settings, const ChainSettings& chain, gaibu::TJGdata& g,
+                  ConstructionHost& host, const std::u16string& exchangeFile);
+
 
 // The points the host announced for a chain.
 struct ChainPoints {

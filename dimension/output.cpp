@@ -91,36 +91,14 @@ bool WriteDimension(const DimSettings& settings, gaibu::TJGdata& g, Construction
   // Either refusal leaves the host's file as it wrote it: nothing appended, nothing
   // stored. Everything is computed before the first command so that nothing needs
   // taking back.
-  if (IsZeroLength(dim.geo)) {
-    host.Confirm(std::u16string(kZeroLengthMessage));
-    return false;
-  }
+  if (IsZeroLength(dim.geo)) return Refuse(host, kZeroLengthMessage);
   const ExtensionLines extensions = SingleExtensionLines(prepared, dim.geo);
   if (!Finite(extensions[0]) || !Finite(extensions[1]) || !BodyFinite(dim) ||
       !RunNumbersFinite(g, prepared)) {
-    host.Confirm(std::u16string(kTooLargeMessage));
-    return false;
+    return Refuse(host, kTooLargeMessage);
   }
-
-  host.ShowProgress(u"処理中です");
-  WriteCurrentAttributes(g);
-  WritePartLine(g, extensions[0]);
-  WritePartLine(g, extensions[1]);
-  WriteBody(g, prepared, dim);
-  RestoreTextStyle(g);
+  WriteRun(g, host, prepared, extensions, std::span(&dim, 1));
   return true;
-}
-
-bool StoreExchangeFile(gaibu::TJGdata& g, ConstructionHost& host,
-                       const std::u16string& exchangeFile) {
-  host.ShowProgress(u"ファイル生成中です");
-  g.SaveTempFile(exchangeFile);  // a failed store deletes the file; nothing to report
-  return true;
-}
-
-bool RunGaibuProc(const DimSettings& settings, gaibu::TJGdata& g, ConstructionHost& host,
-                  const std::u16string& exchangeFile) {
-  return WriteDimension(settings, g, host) && StoreExchangeFile(g, host, exchangeFile);
 }
 
 }  // namespace dimension

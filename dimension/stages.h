@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -198,10 +199,20 @@ void RestoreTextStyle(gaibu::TJGdata& g);
 // marker magnification and the host's current text style.
 bool RunNumbersFinite(const gaibu::TJGdata& g, const DimSettings& prepared);
 
+// The tail every run shares once its drawing is computed and accepted: shows
+// "処理中です", then writes the current attributes, the extension lines, each
+// dimension of non-zero length (its value, leader and ends) and the text style
+// restored.
+void WriteRun(gaibu::TJGdata& g, ConstructionHost& host, const DimSettings& prepared,
+              std::span<const Segment> extensions, std::span<const BuiltDimension> dims);
+
 // Shows "ファイル生成中です" and stores g's output buffer as exchangeFile; a failed
 // store deletes the file and is not reported. Always true.
 bool StoreExchangeFile(gaibu::TJGdata& g, ConstructionHost& host,
                        const std::u16string& exchangeFile);
+
+// A run refused: text in the confirmation box, nothing written. Always false.
+bool Refuse(ConstructionHost& host, std::u16string_view text);
 
 // The refusals' texts, shown in the confirmation box.
 inline constexpr std::u16string_view kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
