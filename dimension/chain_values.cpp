@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dimension/angles.h"
+#include "gaibu/markers.h"
 #include "myfunc/MyFunc.h"
 
 namespace dimension {
@@ -170,18 +171,22 @@ struct Plan {
   std::vector<PlanFoot> feet;
 };
 
-// The room a point marker takes, as the host draws it: the heads (codes 1, 6, 9
-// and 11) a triangle 7.5 long behind their point, 15 degrees to each side; the
-// others within 1.25 of their point each way. Paper mm, times the magnification
-// and the scale.
+// The room a point marker takes, as the host draws it (gaibu/markers.h): a head a
+// triangle of its length behind its point, its sides kMarkerHeadDegrees off its
+// direction; any other marker within its reach of its point each way. Paper mm,
+// times the magnification and the scale.
 Box MarkerRoom(const RowFrame& frame, const EndDrawing& end, double k) {
-  static const double kHalfHead = 7.5 * std::tan(15 / 180.0L * kPiExtended);
-  const bool head = end.kind == 1 || end.kind == 6 || end.kind == 9 || end.kind == 11;
+  static const long double kHeadSlope =
+      std::tan(gaibu::kMarkerHeadDegrees / 180.0L * kPiExtended);
+  const gaibu::MarkerForm& form = gaibu::MarkerFormOf(end.kind);
+  const bool head = form.Head();
+  const double z = form.size;  // a head's length, else the reach
+  const double half = head ? static_cast<double>(z * kHeadSlope) : 0;
   const std::pair<double, double> corners[] = {
-      head ? std::pair{0.0, 0.0} : std::pair{1.25, 1.25},
-      head ? std::pair{-7.5, kHalfHead} : std::pair{1.25, -1.25},
-      head ? std::pair{-7.5, -kHalfHead} : std::pair{-1.25, 1.25},
-      head ? std::pair{0.0, 0.0} : std::pair{-1.25, -1.25}};
+      head ? std::pair{0.0, 0.0} : std::pair{z, z},
+      head ? std::pair{-z, half} : std::pair{z, -z},
+      head ? std::pair{-z, -half} : std::pair{-z, z},
+      head ? std::pair{0.0, 0.0} : std::pair{-z, -z}};
   const long double c = CosDeg(end.markerAngle), s = SinDeg(end.markerAngle);
   Box box;
   bool first = true;

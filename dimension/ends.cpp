@@ -1,24 +1,25 @@
-#include <array>
 #include <cmath>
 #include <optional>
 
 #include "dimension/angles.h"
 #include "dimension/stages.h"
+#include "gaibu/markers.h"
 #include "myfunc/MyFunc.h"
 
 namespace dimension {
 
 namespace {
 
-// Paper mm each point marker takes along the line before magnification, kinds 1..11.
+// Paper mm each point marker takes along the line before magnification: a head
+// its length, a slash or a wave the diagonal of its reach, any other its reach.
 double PointMarkerBase(int kind) {
-  static const double kDiagonal = static_cast<double>(1.25L * std::sqrt(2.0L));
-  static const std::array<double, 11> kBase = {7.5,  1.25,      1.25, 1.25,      1.25, 7.5,
-                                               1.25, kDiagonal, 7.5,  kDiagonal, 7.5};
-  return kBase[static_cast<size_t>(kind - 1)];
+  const gaibu::MarkerForm& form = gaibu::MarkerFormOf(kind);
+  if (form.shape == gaibu::MarkerShape::Slash || form.shape == gaibu::MarkerShape::Wave) {
+    static const long double kRootTwo = std::sqrt(2.0L);
+    return static_cast<double>(form.size * kRootTwo);
+  }
+  return form.size;
 }
-
-bool IsPointMarker(int kind) { return kind >= 1 && kind <= 11; }
 
 Point Along(Point from, long double len, long double deg) {
   return {static_cast<double>(from.x + len * CosDeg(deg)),
@@ -39,7 +40,7 @@ double MarkerLength(const DimSettings& prepared, int kind, double s) {
   double m = 0;  // a kind outside the list takes no room
   if (kind == kLineArrow) {
     m = static_cast<double>(prepared.arrowLength * CosDeg(prepared.arrowAngle));
-  } else if (IsPointMarker(kind)) {
+  } else if (gaibu::IsMarkerCode(kind)) {
     m = PointMarkerBase(kind);
     m = m * prepared.magnification;
   }

@@ -162,7 +162,10 @@ class GdiPainter final : public Canvas {
     HBRUSH brush = CreateSolidBrush(Colour(rgb));
     HGDIOBJ oldBrush = SelectObject(dc_, brush);
     HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
-    ::Ellipse(dc_, c.x - 2, c.y - 2, c.x + 3, c.y + 3);
+    // kDotPixels across about the point's pixel: with no pen, the ellipse fills
+    // its rectangle short of the right and bottom edges.
+    constexpr int kBefore = kDotPixels / 2, kAfter = kDotPixels - kBefore;
+    ::Ellipse(dc_, c.x - kBefore, c.y - kBefore, c.x + kAfter, c.y + kAfter);
     SelectObject(dc_, oldPen);
     SelectObject(dc_, oldBrush);
     DeleteObject(brush);

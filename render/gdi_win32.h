@@ -42,10 +42,10 @@ View Refitted(const View& v, const RECT& area, const Frame& from, const Frame& t
 
 // Paints scene into area of dc: a white sheet, the drawing fitted to it with a
 // margin of a twentieth of its larger side and centred, in the colours of the
-// host's print (those WriteSvg uses); line widths, dash patterns and dots in
-// pixels as WriteSvg sizes them; texts in their font at their height, angle and
-// drawn length. A shape with a number that is not finite is left out. Nothing is
-// painted outside area.
+// host's print (those WriteSvg uses); line widths, dash patterns and dots
+// (kDotPixels across) in pixels as WriteSvg sizes them; texts in their font at
+// their height, angle and drawn length. A shape with a number that is not finite
+// is left out. Nothing is painted outside area.
 void PaintScene(HDC dc, const RECT& area, const Scene& scene);
 // The same, fitted by frame fit (FitFrame of the scene, or of the scene it stands
 // for) and seen through view: with fit = FitFrame(scene) and the default view,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "gaibu/markers.h"
 #include "myfunc/MyFunc.h"
 
 namespace render {
@@ -181,13 +182,9 @@ namespace {
 // Line widths of the host as pixels, within what a picture can show.
 int WidthPixels(int wid) { return std::clamp(wid, 1, 16); }
 
-// Sizes of the host's markers and block crosses, in paper millimetres: a head
-// (triangle, open arrow) is as long as the room the host keeps for it on a
-// dimension line, its sides 15 degrees off its axis; the small ones reach this far
-// from their point.
-constexpr double kHeadLength = 7.5;
-constexpr double kSmall = 1.25;
-// A block's name is written at the height of the host's usual 2.5 mm text.
+// A block's insertion point is a cross as far each way as a small marker reaches,
+// and its name is written at the height of the host's usual 2.5 mm text.
+constexpr double kBlockCross = gaibu::kMarkerReach;
 constexpr double kBlockNameHeight = 2.5;
 
 class Drawer {
@@ -288,11 +285,12 @@ class Drawer {
     canvas_.Text(run);
   }
 
-  // A marker at its point, turned by its angle, sized by its factor: the code
-  // chooses the shape (1 and 11 a triangle, 6 a filled one, 9 an open arrow, 2 a
-  // square, 5 a filled one, 3 and 4 a circle, 7 a filled one, 8 a wave, 10 a slash,
-  // any other a cross).
+  // A marker at its point, turned by its angle, sized by its factor, in the shape
+  // and the sizes its code has (gaibu/markers.h); a code the host does not know as
+  // a small cross.
   void Mark(const gaibu::TJwwEntMark& m) {
+    using gaibu::MarkerShape;
+    const gaibu::MarkerForm& form = gaibu::MarkerFormOf(m.cod);
     const double k = m.bai * PaperScale(m.att);
     const Point d = CosSin(m.ang);
     auto at = [&](double u, double v) {
@@ -300,48 +298,50 @@ class Drawer {
     };
     const int rgb = Colour(m.att.Col);
     const Paint stroke{Paint::Stroke, rgb}, fill{Paint::Fill, rgb};
-    const double half = kHeadLength * std::tan(Radians(15));
+    const double z = form.size;  // a head's length, else the reach
     Path p;
-    switch (m.cod) {
-      case 1:
-      case 6:
-      case 11:
+    switch (form.shape) {
+      case MarkerShape::Triangle:
+      case MarkerShape::FilledTriangle:
+      case MarkerShape::OpenArrow: {
+        const double half = z * std::tan(Radians(gaibu::kMarkerHeadDegrees));
+        if (form.shape == MarkerShape::OpenArrow) {
+          p.MoveTo(at(-z, half));
+          p.LineTo(at(0, 0));
+          p.LineTo(at(-z, -half));
+          return canvas_.Shape(stroke, p);
+        }
         p.MoveTo(at(0, 0));
-        p.LineTo(at(-kHeadLength, half));
-        p.LineTo(at(-kHeadLength, -half));
+        p.LineTo(at(-z, half));
+        p.LineTo(at(-z, -half));
         p.Close();
-        return canvas_.Shape(m.cod == 6 ? fill : stroke, p);
-      case 9:
-        p.MoveTo(at(-kHeadLength, half));
-        p.LineTo(at(0, 0));
-        p.LineTo(at(-kHeadLength, -half));
-        return canvas_.Shape(stroke, p);
-      case 2:
-      case 5:
-        p.MoveTo(at(-kSmall, -kSmall));
-        p.LineTo(at(kSmall, -kSmall));
-        p.LineTo(at(kSmall, kSmall));
-        p.LineTo(at(-kSmall, kSmall));
+        return canvas_.Shape(form.shape == MarkerShape::FilledTriangle ? fill : stroke, p);
+      }
+      case MarkerShape::Square:
+      case MarkerShape::FilledSquare:
+        p.MoveTo(at(-z, -z));
+        p.LineTo(at(z, -z));
+        p.LineTo(at(z, z));
+        p.LineTo(at(-z, z));
         p.Close();
-        return canvas_.Shape(m.cod == 5 ? fill : stroke, p);
-      case 3:
-      case 4:
-      case 7:
-        return canvas_.Circle(m.cod == 7 ? fill : stroke, at(0, 0), std::fabs(kSmall * k));
-      case 8:  // a wave along the slash of code 10
+        return canvas_.Shape(form.shape == MarkerShape::FilledSquare ? fill : stroke, p);
+      case MarkerShape::Circle:
+      case MarkerShape::FilledCircle:
+        return canvas_.Circle(form.shape == MarkerShape::FilledCircle ? fill : stroke, at(0, 0),
+                              std::fabs(z * k));
+      case MarkerShape::Wave:  // along the slash
         for (int i = 0; i <= 6; ++i) {
-          const double u = -kSmall + kSmall * i / 3, wave = 0.3 * kSmall * std::sin(kPi * i / 3);
+          const double u = -z + z * i / 3, wave = 0.3 * z * std::sin(kPi * i / 3);
           const Point q = at(u - wave, u + wave);
           i == 0 ? p.MoveTo(q) : p.LineTo(q);
         }
         return canvas_.Shape(stroke, p);
-      case 10:
-        p.MoveTo(at(-kSmall, -kSmall));
-        p.LineTo(at(kSmall, kSmall));
+      case MarkerShape::Slash:
+        p.MoveTo(at(-z, -z));
+        p.LineTo(at(z, z));
         return canvas_.Shape(stroke, p);
-      default:
-        Cross(stroke, at(-kSmall, -kSmall), at(kSmall, kSmall), at(-kSmall, kSmall),
-              at(kSmall, -kSmall));
+      case MarkerShape::Cross:
+        Cross(stroke, at(-z, -z), at(z, z), at(-z, z), at(z, -z));
         return;
     }
   }
@@ -360,11 +360,12 @@ class Drawer {
   void Block(const gaibu::TJwwEntBlk& b) {
     const double k = PaperScale(b.att);
     const int rgb = Colour(b.att.Col);
-    Cross(Paint{Paint::Stroke, rgb}, {b.px - kSmall * k, b.py}, {b.px + kSmall * k, b.py},
-          {b.px, b.py - kSmall * k}, {b.px, b.py + kSmall * k});
+    Cross(Paint{Paint::Stroke, rgb}, {b.px - kBlockCross * k, b.py},
+          {b.px + kBlockCross * k, b.py}, {b.px, b.py - kBlockCross * k},
+          {b.px, b.py + kBlockCross * k});
     if (myfunc::StripBlanks(b.nam).empty()) return;
     TextRun run;
-    run.start = {b.px + 2 * kSmall * k, b.py + kSmall * k};
+    run.start = {b.px + 2 * kBlockCross * k, b.py + kBlockCross * k};
     run.height = kBlockNameHeight * k;
     run.rgb = rgb;
     run.text = b.nam;

@@ -107,6 +107,10 @@ bool Drawable(const TextRun& run);
 // same at twice the length. Any other is solid (empty).
 std::vector<double> Dashes(int ltp);
 
+// A point's dot is this many pixels across on every back-end, so that the preview
+// shows points as gaibu-tool svg draws them.
+inline constexpr int kDotPixels = 3;
+
 // Where a drawing goes: a back-end, a measure of its extent, or a scene that keeps
 // it for later.
 class Canvas {
@@ -114,7 +118,7 @@ class Canvas {
   virtual ~Canvas() = default;
   virtual void Shape(const Paint& paint, const Path& path) = 0;
   virtual void Circle(const Paint& paint, Point c, double r) = 0;
-  // A point: a dot of a few pixels.
+  // A point: a dot kDotPixels across, whatever the drawing's size.
   virtual void Dot(int rgb, Point p) = 0;
   virtual void Text(const TextRun& run) = 0;
 };

@@ -172,7 +172,7 @@ class SvgWriter : public Canvas {
   }
 
  private:
-  static constexpr double kDotRadius = 1.5;
+  static constexpr double kDotRadius = kDotPixels / 2.0;
 
   // From the point before s by sweep degrees of s's ellipse to end. In the picture
   // y runs downwards, so the tilt turns the other way, and a turn the drawing

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+#include "render/svg.h"
 #include "tools/check.h"
-#include "tools/svg.h"
 #include "tools/tool_files.h"
 
 namespace gaibu_tool {
@@ -130,7 +130,7 @@ int Svg(const std::vector<std::string>& args) {
   } else if (!LoadInput(g, operands[0])) {
     return 1;
   }
-  return StoreOutput(operands[1], DrawSvg(g)) ? 0 : 1;
+  return StoreOutput(operands[1], render::DrawSvg(g)) ? 0 : 1;
 }
 
 int Help(const std::vector<std::string>&) { return PrintOutput(kHelp) ? 0 : 1; }

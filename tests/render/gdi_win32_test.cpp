@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -208,6 +209,28 @@ TEST_F(Pixels, AHugeTextPaintsWithoutBlowingUp) {
   int dark = 0;
   for (COLORREF c : All()) dark += c == RGB(0, 0, 0) ? 1 : 0;
   EXPECT_GT(dark, 100);  // the line and the text, at the fit again
+}
+
+// A point is a dot as many pixels across as in the SVG (kDotPixels), at the fit
+// and zoomed alike.
+TEST_F(Pixels, ADotIsAsWideAsInTheSvg) {
+  render::Scene scene = LineAndSquare();
+  scene.Dot(0x00FF00, {40, 30});
+  auto expectDot = [&](const render::View& view) {
+    Show(scene, view);
+    int left = 200, right = -1, top = 100, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (At(x, y) == RGB(0, 255, 0)) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_EQ(right - left + 1, render::kDotPixels);
+    EXPECT_EQ(bottom - top + 1, render::kDotPixels);
+    return POINT{(left + right) / 2, (top + bottom) / 2};
+  };
+  const POINT dot = expectDot({});
+  expectDot(render::ZoomedAbout({}, kArea, 6, dot.x, dot.y));
 }
 
 TEST_F(Painted, AMessageOnAWhiteSheet) {

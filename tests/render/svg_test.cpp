@@ -1,6 +1,7 @@
-// The drawing of gaibu-tool svg: every entity kind as its element, colours, line
-// types, sizes at the layer group's scale, the view fitted to the drawing, and a
-// document that stays well-formed XML whatever the texts hold.
+// The SVG back-end: the document's bytes for a small drawing, the view fitted to
+// the drawing, and a document that stays well-formed XML whatever the texts hold.
+// What is drawn (shapes, sizes, colours, order) is tested on a recording canvas in
+// draw_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,16 +11,15 @@
 #include <vector>
 
 #include "gaibu/JwwGaibu.h"
+#include "render/svg.h"
 #include "support/test_support.h"
-#include "tools/svg.h"
 
-namespace gaibu_tool {
 namespace {
 
 std::string Svg(std::string_view file) {
   gaibu::TJGdata g;
   EXPECT_TRUE(g.ReadTempText(file));
-  return DrawSvg(g);
+  return render::DrawSvg(g);
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -86,50 +86,50 @@ std::string XmlFault(std::string_view xml) {
   return roots == 1 ? "" : "not one root";
 }
 
-// Every entity kind of the fixture, in the order read, as the element the host's
-// drawing of it becomes.
-TEST(Svg, DrawsEveryEntityKind) {
-  const std::string svg = Svg(test_support::ReadBytes(K482_TEST_DATA "/every_kind.txt"));
+// The document's bytes for a drawing of a few kinds: the sheet and the view (110 x
+// 60 around 100 x 50, so a pixel is 0.1375), widths and dashes in pixels, a run of
+// one paint in one group, y upwards turned downwards, an arc of a tilted ellipse, a
+// circle, a whole ring as halves of turns either way (its hole), a dot of 3 pixels,
+// a turned text at its drawn length in its font with a CJK font after it, escaped,
+// and colours with red in the first byte.
+TEST(Svg, TheDocumentsBytes) {
+  const std::string svg = Svg(
+      "lc102\r\nlt2\r\nlw3\r\n0 0 100 0\r\nlt1\r\nlw1\r\n0 0 0 50\r\n"
+      "ci 50 25 10 0 90 0.5 30\r\nci 80 40 5\r\npn5\r\npt 10 20\r\n"
+      "cn\"$Arial\r\nch 10 10 1 1 \"A&\r\n"
+      "lc10 65280\r\nsl 20 0 30 0 30 10\r\nso 70 20 5 1 0 0 360 2\r\n");
+  EXPECT_EQ(svg,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\" "
+            "width=\"800\" height=\"436\" viewBox=\"-5 -55 110 60\">\n"
+            "<rect x=\"-5\" y=\"-55\" width=\"110\" height=\"60\" fill=\"#ffffff\"/>\n"
+            "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
+            "<g fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.4125\" "
+            "stroke-dasharray=\"1.1 0.55\">\n"
+            "<path d=\"M0 0L100 0\"/>\n"
+            "</g>\n"
+            "<g fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1375\">\n"
+            "<path d=\"M0 0L0 -50\"/>\n"
+            "<path d=\"M58.6602540378444 -30A10 5 -30 0 0 47.5 -29.3301270189222\"/>\n"
+            "<circle cx=\"80\" cy=\"-40\" r=\"5\"/>\n"
+            "</g>\n"
+            "<g fill=\"#c000c0\">\n"
+            "<circle cx=\"10\" cy=\"-20\" r=\"0.20625\"/>\n"
+            "</g>\n"
+            "<g fill=\"#000000\" font-family=\"'Arial', 'Noto Sans CJK JP', sans-serif\">\n"
+            "<text x=\"10\" y=\"-10\" font-size=\"3\" textLength=\"3\" "
+            "lengthAdjust=\"spacingAndGlyphs\" transform=\"rotate(-45 10 -10)\">A&amp;</text>\n"
+            "</g>\n"
+            "<g fill=\"#00ff00\">\n"
+            "<path d=\"M20 0L30 0L30 -10Z\"/>\n"
+            "<path d=\"M75 -20A5 5 0 0 0 65 -20A5 5 0 0 0 75 -20Z"
+            "M72 -20A2 2 0 0 1 68 -20A2 2 0 0 1 72 -20Z\"/>\n"
+            "</g>\n"
+            "</g>\n"
+            "</svg>\n");
   EXPECT_EQ(XmlFault(svg), "");
-  const char* elements[] = {
-      // a line, colour 2 (black), solid
-      "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"0.507375\">\n<path d=\"M0 0L100 0\"/>",
-      // a circle and an arc, flattened to a half and tilted by 30 degrees, colour 3,
-      // line type 2, width 3
-      "<g fill=\"none\" stroke=\"#00c000\" stroke-width=\"1.522125\" stroke-dasharray=\"4.059 "
-      "2.0295\">\n<circle cx=\"50\" cy=\"-50\" r=\"25\"/>\n"
-      "<path d=\"M8.66025403784439 -5A10 5 -30 0 0 -2.5 -4.33012701892219\"/>",
-      // a point and a marker of code 3 (a circle) at size 2, point colour 5
-      "<g fill=\"#c000c0\">\n<circle cx=\"10\" cy=\"-20\" r=\"0.7610625\"/>",
-      "<circle cx=\"30\" cy=\"-40\" r=\"2.5\"/>",
-      // texts of the free-size style 2.5 x 3 with spacing 0.5 in its colour 4, the
-      // second turned by 90 degrees
-      "<g fill=\"#c0c000\" font-family=\"'ＭＳ 明朝', 'Noto Sans CJK JP', sans-serif\">\n"
-      "<text x=\"1\" y=\"-2\" font-size=\"3\" textLength=\"12\" "
-      "lengthAdjust=\"spacingAndGlyphs\">縦 text </text>",
-      "transform=\"rotate(-90 5 -5)\"> leading blank</text>",
-      // the dimension: its line and its value in style 5 (5 x 5, colour 2)
-      "<path d=\"M0 30L364 30\"/>",
-      "<text x=\"170\" y=\"28\" font-size=\"5\" textLength=\"13.75\" "
-      "lengthAdjust=\"spacingAndGlyphs\">3,640</text>",
-      // the block by its insertion point and name
-      "<path d=\"M-0.25 -2L2.25 -2M1 -0.75L1 -3.25\"/>", ">扉 W800</text>",
-      // the solids in their RGB value 12632256: band, triangle, quadrilateral,
-      // sector, segment, ring, ring sector
-      "<g fill=\"none\" stroke=\"#c0c0c0\" stroke-width=\"1.522125\">\n<path d=\"M0 0L10 0\"/>",
-      "<g fill=\"#c0c0c0\">\n<path d=\"M0 0L10 0L10 -10Z\"/>\n"
-      "<path d=\"M0 0L10 0L10 -10L0 -10Z\"/>\n"
-      "<path d=\"M0 0L5 0A5 5 0 0 0 0 -5Z\"/>\n"
-      "<path d=\"M5 0A5 5 0 0 0 0 -5Z\"/>\n"
-      "<path d=\"M5 0A5 5 0 0 0 -5 0A5 5 0 0 0 5 0ZM2 0A2 2 0 0 1 -2 0A2 2 0 0 1 2 0Z\"/>\n"
-      "<path d=\"M4.82962913144534 -1.2940952255126A5 2.5 -15 0 0 -0.647047612756302 "
-      "-2.41481456572267L-0.258819045102521 -0.965925826289068A2 1 -15 0 1 1.93185165257814 "
-      "-0.517638090205041Z\"/>",
-      // a solid of colour 6 (blue), then the polyline's lines
-      "<g fill=\"none\" stroke=\"#0000ff\" stroke-width=\"1.522125\">\n<path d=\"M20 0L30 0\"/>",
-      "<path d=\"M10 -10L0 0\"/>",
-  };
-  for (const char* element : elements) EXPECT_TRUE(Has(svg, element)) << element << "\n" << svg;
+  // Every entity kind of the fixture makes a well-formed document too.
+  EXPECT_EQ(XmlFault(Svg(test_support::ReadBytes(K482_TEST_DATA "/every_kind.txt"))), "");
 }
 
 // The view holds the drawing and a twentieth of its larger side around it, white,
@@ -149,27 +149,6 @@ TEST(Svg, FitsTheViewToTheDrawing) {
   EXPECT_EQ(XmlFault(none), "");
 }
 
-// Texts and markers are sized in paper millimetres: at the scale of their layer
-// group, or as they stand when the coordinates are at paper size ("bz").
-TEST(Svg, SizesAtTheLayerGroupsScale) {
-  const std::string header = "hs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\ncn3\r\n";
-  const std::string entities = "lg1\r\nch 0 0 1 0 \"A\r\npt 0 0 2 0 7\r\n";
-  const std::string scaled = Svg(header + entities);
-  EXPECT_TRUE(Has(scaled, "font-size=\"150\" textLength=\"75\"")) << scaled;
-  EXPECT_TRUE(Has(scaled, "<circle cx=\"0\" cy=\"0\" r=\"125\"/>")) << scaled;
-  const std::string paper = Svg("bz\r\n" + header + entities);
-  EXPECT_TRUE(Has(paper, "font-size=\"3\" textLength=\"1.5\"")) << paper;
-  EXPECT_TRUE(Has(paper, "<circle cx=\"0\" cy=\"0\" r=\"2.5\"/>")) << paper;
-}
-
-// Colour numbers as the host prints them, a solid's RGB value under colour 10.
-TEST(Svg, ColoursOfTheHost) {
-  const std::string svg = Svg("lc102\r\n0 0 1 0\r\nlc10 65280\r\nsl 0 0 1 0 1 1\r\nlc7\r\nsl 0 0 1 0 1 1\r\n");
-  EXPECT_TRUE(Has(svg, "stroke=\"#ff0000\"")) << svg;
-  EXPECT_TRUE(Has(svg, "<g fill=\"#00ff00\">")) << svg;
-  EXPECT_TRUE(Has(svg, "<g fill=\"#008080\">")) << svg;
-}
-
 // Markup in texts and font names is escaped, characters XML cannot hold are left
 // out, and an entity with a number that is no number is left out altogether.
 TEST(Svg, StaysWellFormed) {
@@ -181,7 +160,7 @@ TEST(Svg, StaysWellFormed) {
   g.A_Line(0, 0, inf, 0);
   g.A_Circle(std::nan(""), 0, 5);
   g.A_Text(0, inf, 0, 1, 0, u"far");
-  const std::string svg = DrawSvg(g);
+  const std::string svg = render::DrawSvg(g);
   EXPECT_EQ(XmlFault(svg), "") << svg;
   EXPECT_TRUE(Has(svg, "font-family=\"'It\\'s &lt;b&gt; &amp; \\\\', ")) << svg;
   EXPECT_TRUE(Has(svg, ">a&lt;b &amp; &quot;c&quot; ]]&gt;</text>")) << svg;
@@ -193,4 +172,3 @@ TEST(Svg, StaysWellFormed) {
 }
 
 }  // namespace
-}  // namespace gaibu_tool
