@@ -25,6 +25,9 @@ struct Point {
 // that a quarter of a circle ends on its axis and not 6E-17 beside it.
 Point CosSin(double degrees);
 
+// Pi at full precision: the picture's own angles (the host's coordinates, which
+// take it shortened, come from the exchange state as they are).
+inline constexpr double kPi = 3.14159265358979323846;
 double Radians(double degrees);
 double Degrees(double radians);
 
