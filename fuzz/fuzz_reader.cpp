@@ -7,6 +7,8 @@
 // handed over a few at a time, as a file's blocks are, must give the same state.
 // Read again with a listener, the state must be the same, and what the listener is
 // told must hold together: lines in increasing order, each reason true of its line.
+// And every line of the bytes, each byte a character, must be split alike by every
+// splitter of the reader: the same fields, N and key as the reference splitter's.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,6 +18,7 @@
 #include "gaibu/access.h"
 #include "platform/unicode.h"
 #include "tests/support/small_blocks.h"
+#include "tests/support/splitters.h"
 
 namespace {
 
@@ -150,6 +153,12 @@ class CheckingListener : public gaibu::ReadListener {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = Encoded(data, size);
+  for (std::size_t pos = 0;;) {
+    Require(test_support::SplittersDisagree(bytes, pos).empty());
+    pos = bytes.find_first_of("\r\n", pos);
+    if (pos == std::string::npos) break;
+    ++pos;
+  }
   gaibu::TJGdata g;
   Require(g.ReadTempText(bytes));
   CheckWhole(g);

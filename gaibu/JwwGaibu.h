@@ -318,7 +318,46 @@ class ReadListener {
 
 struct TJGdataAccess;  // the library's own way into the private state (gaibu/access.h)
 
-class TJGdata {
+// What a transformation's answer takes from the state of its host (BeginAnswer
+// assigns it whole): the drawing header, the host's current attributes, the
+// indicated points, the layer tables and the display colours. A field an answer is
+// to start from belongs here; one that it is not (an entity table, the output, what
+// the reader or writer has pending) belongs to TJGdata itself.
+struct TJGdataSettings {
+  // ---- Drawing header, as the host announced it ----
+  bool MojiCode = false;  // the exchange file was UTF-8; the writer stores UTF-8 too
+  double Jikukaku = 0;    // the drawing's axis angle ("hk")
+  std::u16string ZumenFile;            // the drawing's file name ("file=")
+  std::array<double, 16> LGrpScale{};  // drawing units per paper mm; index = layer group
+  double ZumenXsize = 1189, ZumenYsize = 841;  // paper size
+  std::array<TJwwMojisyu, 11> Mojisyu{};  // the host's text styles; index 1..10, entry 0 unused
+  std::array<int, 356> RGB{};  // values of the "hrgb" line, in order
+  bool Zusun = false;          // coordinates at paper size ("bz"); re-emission repeats it
+  double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;  // the "hn" rectangle
+
+  // ---- Current attributes of the host: the first occurrence of each key since
+  // DataInit or S_Init (CurFont: the first font line that is not empty) ----
+  int CurLGrp = 0, CurLay = 0, CurCol = 1, CurLtp = 1, CurWid = 0;
+  int CurMjs = 1;  // text style; 0 the free size below
+  double CurMjsW = 2, CurMjsH = 2, CurMjsD = 0;
+  int CurMjsC = 1;
+  std::u16string CurFont;
+
+  // ---- Indicated points and layer tables ----
+  std::array<TJwwIndPoint, 100> IPoints{};  // index = point number 1..99; entry 0 unused
+  int IPointN = 0;    // point lines accepted (not the highest number)
+  bool WidF = false;  // the host sent a width line; only then are widths written
+  std::array<int, 16> LGrpStat{};             // state value per layer group
+  std::array<std::u16string, 16> LGrpName{};  // name per layer group
+  std::array<int, 256> LayStat{};             // index = group * 16 + layer
+  std::array<std::u16string, 256> LayName{};  // index = group * 16 + layer
+
+  // ---- Display colours (r + g*256 + b*65536) last given to the builders ----
+  int aCol = 0;
+  int aSCol = 0;
+};
+
+class TJGdata : public TJGdataSettings {
  public:
   TJGdata();            // Create: every field at its initial value
   virtual ~TJGdata();   // Destroy
@@ -712,33 +751,8 @@ class TJGdata {
   bool EscapeHeld() const;
 
  public:
-  // ---- Drawing header, as the host announced it ----
-  bool MojiCode = false;  // the exchange file was UTF-8; the writer stores UTF-8 too
-  double Jikukaku = 0;    // the drawing's axis angle ("hk")
-  std::u16string ZumenFile;            // the drawing's file name ("file=")
-  std::array<double, 16> LGrpScale{};  // drawing units per paper mm; index = layer group
-  double ZumenXsize = 1189, ZumenYsize = 841;  // paper size
-  std::array<TJwwMojisyu, 11> Mojisyu{};  // the host's text styles; index 1..10, entry 0 unused
-  std::array<int, 356> RGB{};  // values of the "hrgb" line, in order
-  bool Zusun = false;          // coordinates at paper size ("bz"); re-emission repeats it
-  double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;  // the "hn" rectangle
-
-  // ---- Current attributes of the host: the first occurrence of each key since
-  // DataInit or S_Init (CurFont: the first font line that is not empty) ----
-  int CurLGrp = 0, CurLay = 0, CurCol = 1, CurLtp = 1, CurWid = 0;
-  int CurMjs = 1;  // text style; 0 the free size below
-  double CurMjsW = 2, CurMjsH = 2, CurMjsD = 0;
-  int CurMjsC = 1;
-  std::u16string CurFont;
-
-  // ---- Indicated points and layer tables ----
-  std::array<TJwwIndPoint, 100> IPoints{};  // index = point number 1..99; entry 0 unused
-  int IPointN = 0;    // point lines accepted (not the highest number)
-  bool WidF = false;  // the host sent a width line; only then are widths written
-  std::array<int, 16> LGrpStat{};             // state value per layer group
-  std::array<std::u16string, 16> LGrpName{};  // name per layer group
-  std::array<int, 256> LayStat{};             // index = group * 16 + layer
-  std::array<std::u16string, 256> LayName{};  // index = group * 16 + layer
+  // (The host's settings, from the drawing header to the layer tables, and the
+  // display colours are the fields of TJGdataSettings, above.)
 
   // ---- Entities: the order list and one table per kind. The valid entries of a
   // table are those below both its count and its size; the reader and the builders
@@ -782,10 +796,6 @@ class TJGdata {
   std::vector<std::u16string> t_Mem;
   int t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;  // segments for S_PLine
-
-  // ---- Display colours (r + g*256 + b*65536) last given to the builders ----
-  int aCol = 0;
-  int aSCol = 0;
 };
 
 // The whole state as one JSON object (UTF-8): keys are the field names, private

@@ -44,6 +44,7 @@ struct TJGdataAccess {
 
   struct HeaderRows;  // the reader's header, attribute and point keys (reader.cpp)
   struct EntityRows;  // the reader's entity records (reader_entities.cpp)
+  struct Splitters;   // the line splitters one by one (reader_fields.h)
 };
 
 }  // namespace gaibu

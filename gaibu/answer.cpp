@@ -10,39 +10,8 @@ void TJGdata::BeginAnswer(const TJGdata& host) {
     StopJwwGaibu();
   } else {
     DataInit();
-    MojiCode = host.MojiCode;
-    Jikukaku = host.Jikukaku;
-    ZumenFile = host.ZumenFile;
-    LGrpScale = host.LGrpScale;
-    ZumenXsize = host.ZumenXsize;
-    ZumenYsize = host.ZumenYsize;
-    Mojisyu = host.Mojisyu;
-    RGB = host.RGB;
-    Zusun = host.Zusun;
-    AreaX1 = host.AreaX1;
-    AreaY1 = host.AreaY1;
-    AreaX2 = host.AreaX2;
-    AreaY2 = host.AreaY2;
-    CurLGrp = host.CurLGrp;
-    CurLay = host.CurLay;
-    CurCol = host.CurCol;
-    CurLtp = host.CurLtp;
-    CurWid = host.CurWid;
-    CurMjs = host.CurMjs;
-    CurMjsW = host.CurMjsW;
-    CurMjsH = host.CurMjsH;
-    CurMjsD = host.CurMjsD;
-    CurMjsC = host.CurMjsC;
-    CurFont = host.CurFont;
-    IPoints = host.IPoints;
-    IPointN = host.IPointN;
-    WidF = host.WidF;
-    LGrpStat = host.LGrpStat;
-    LGrpName = host.LGrpName;
-    LayStat = host.LayStat;
-    LayName = host.LayName;
-    aCol = host.aCol;
-    aSCol = host.aSCol;
+    // Every field of the settings at once: one added to them is taken as well.
+    static_cast<TJGdataSettings&>(*this) = host;
   }
   // The answer's attribute lines are not the host's current ones: they set what
   // the entities after them take, as if the first of each had been seen.

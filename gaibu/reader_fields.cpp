@@ -15,6 +15,13 @@
 
 namespace gaibu {
 
+// The reference splitter: the host's rule read one character at a time, as plainly
+// as it can be written. The other splitters here (SplitInPlace, LineShape::Key and
+// LineShape::Count) are shortcuts for the common lines, each of which must give the
+// fields, the N and the key this one gives, for any line it accepts;
+// tests/support/splitters.h holds them to it, in the unit tests and the reader's
+// fuzz target.
+//
 // Kept characters are copied one by one into text_, which holds a whole line: the
 // fields of a host line are short, so a call per run would cost more than the copy.
 template <class Unit>
@@ -54,6 +61,11 @@ void LineFields::SplitUnits(const Unit* p, const Unit* end) {
   end_[cur] = len;
   n_ = cur + 1;
 }
+
+// Both widths stand here for the tests' way in (TJGdataAccess::Splitters), which
+// splits bytes by the reference alone.
+template void LineFields::SplitUnits(const char*, const char*);
+template void LineFields::SplitUnits(const char16_t*, const char16_t*);
 
 namespace {
 
@@ -147,9 +159,11 @@ std::size_t BreakAt(std::string_view bytes, std::size_t pos) {
 
 }  // namespace
 
-// Each end closes a field and opens the next, so N is one more than the ends; a
-// line ending in a field closes it at its end. Any other byte ('"', '=', a control
-// character), or more than 400 fields, sends the line to the byte-by-byte split.
+// Must agree with SplitUnits, the reference, on every line it accepts. Each end
+// closes a field and opens the next, so N is one more than the ends; a line ending
+// in a field closes it at its end. Any other byte ('"', '=', a control character),
+// or more than 400 fields, leaves the line to SplitUnits: few lines of a host's file
+// have one (a text, a file name), and their copy costs the read nothing measurable.
 bool LineFields::SplitInPlace(std::string_view ascii) {
   const std::size_t size = ascii.size();
   std::size_t starts = 0, ends = 0;
@@ -164,17 +178,20 @@ bool LineFields::SplitInPlace(std::string_view ascii) {
         return true;
       },
       carry);
-  if (end.kind != ScanEnd::End) return SplitInPlaceSlowly(ascii);
+  if (end.kind != ScanEnd::End) return false;
   if (ends == kMaxFields) {
     n_ = kMaxFields;
-    return true;
+  } else {
+    if (carry == 0) begin_[ends] = size;  // the empty field after the last blank
+    end_[ends] = size;
+    n_ = static_cast<int>(ends) + 1;
   }
-  if (carry == 0) begin_[ends] = size;  // the empty field after the last blank
-  end_[ends] = size;
-  n_ = static_cast<int>(ends) + 1;
+  bytes_ = ascii.data();
+  if (text_.size() < size) text_.resize(size);
   return true;
 }
 
+// Must agree with LineFields::SplitUnits, the reference, on field 0 of every line.
 // Field 0 by the bytes as they stand: after the blanks and tabs, the bytes up to the
 // first that is none of a field's. Where that byte is a '"', a '=' or a control
 // character other than CR and LF, the field would not end there: the line is split.
@@ -200,6 +217,7 @@ std::string_view LineShape::Key() const {
                                   : run_.substr(keyBegin_, keyEnd_ - keyBegin_);
 }
 
+// Must agree with LineFields::SplitUnits, the reference, on N of every line.
 // N by the split's word scan: one more than the ends of fields, up to the line's
 // break or to a '"' or '=' after the first field (the field being filled is then
 // the last). A control character, or more than 400 fields, splits the line whole.
@@ -243,41 +261,6 @@ void LineShape::SplitWhole() const {
   }
 }
 
-bool LineFields::SplitInPlaceSlowly(std::string_view ascii) {
-  const char* const s = ascii.data();
-  const std::size_t size = ascii.size();
-  auto visible = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '"' && c != '='; };
-  std::size_t i = 0;
-  int cur = 0;
-  for (;;) {
-    while (i < size && (s[i] == ' ' || s[i] == '\t')) ++i;
-    begin_[cur] = i;
-    while (i < size && visible(s[i])) ++i;
-    end_[cur] = i;
-    if (i == size) break;
-    if (s[i] == '"' || s[i] == '=') {
-      // The splitting ends: the rest of the line joins this field, the '"' dropped.
-      if (s[i] == '"') {
-        if (i > begin_[cur]) return false;
-        begin_[cur] = i + 1;
-      }
-      for (std::size_t j = i + 1; j < size; ++j) {
-        if (static_cast<unsigned char>(s[j]) < ' ') return false;
-      }
-      end_[cur] = size;
-      break;
-    }
-    if (s[i] != ' ' && s[i] != '\t') return false;  // a control character within
-    if (cur + 1 == kMaxFields) {
-      n_ = kMaxFields;
-      return true;
-    }
-    ++cur;
-  }
-  n_ = cur + 1;
-  return true;
-}
-
 void LineFields::Split(std::u16string_view s) { SplitUnits(s.data(), s.data() + s.size()); }
 
 // The split only ever drops characters, so it can write each kept one over the
@@ -288,12 +271,7 @@ void LineFields::Take(std::u16string& line) {
 }
 
 void LineFields::Split(std::string_view ascii) {
-  if (SplitInPlace(ascii)) {
-    bytes_ = ascii.data();
-    if (text_.size() < ascii.size()) text_.resize(ascii.size());
-    return;
-  }
-  SplitUnits(ascii.data(), ascii.data() + ascii.size());
+  if (!SplitInPlace(ascii)) SplitUnits(ascii.data(), ascii.data() + ascii.size());
 }
 
 // A field of bytes is widened where it will stand in text_; asking twice writes

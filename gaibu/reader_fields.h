@@ -50,9 +50,9 @@ class LineFields {
   // control characters are dropped. Fields past the 400th are dropped, and N is
   // then 400. The buffer keeps its capacity for the next line.
   void Split(std::u16string_view s);
-  // The same for a line of ASCII bytes, each one character. Where no character of
-  // a field is dropped, as in every line a host writes, the fields are read from
-  // the bytes where they stand: ascii must then outlive their use.
+  // The same for a line of ASCII bytes, each one character. A line of fields,
+  // blanks and tabs alone, as most lines a host writes are, is split where its bytes
+  // stand: ascii must then outlive the use of its fields.
   void Split(std::string_view ascii);
   // The same, splitting line in its own buffer rather than in a copy: the fields
   // keep that buffer and line receives their old one.
@@ -91,13 +91,16 @@ class LineFields {
   bool Empty() const { return n_ == 1 && end_[0] == begin_[0]; }
 
  private:
+  friend struct TJGdataAccess;  // its Splitters, for the tests of the splitters
+
+  // The reference splitter: the rule of Split, for characters of either width (a
+  // line of bytes each taken as one). Every other splitter must agree with it.
   template <class Unit>
   void SplitUnits(const Unit* p, const Unit* end);
-  // Split(ascii) with each field a run of the line's own bytes; false, with the
-  // fields undefined, when a field would need a character dropped from within.
+  // Split(ascii) with each field a run of the line's own bytes, for a line of
+  // fields, blanks and tabs alone, within 400 fields; false, with the fields
+  // undefined, for any other line. Must agree with SplitUnits.
   bool SplitInPlace(std::string_view ascii);
-  // The same a byte at a time, for lines with quotes, '=' or control characters.
-  bool SplitInPlaceSlowly(std::string_view ascii);
   // Field k read as a number by a row, value being what it read.
   void NoteNumber(int k, bool whole, bool zero) const;
 
@@ -133,7 +136,8 @@ struct RowCount {
 // ASCII, UTF-8 or the code page, each taken as a character) and ends at its first
 // CR or LF. A line the word scan cannot take as its bytes stand (a '"' or '=' within
 // its first field, a control character) is split whole into fields. Valid while
-// run and fields stand.
+// run and fields stand. Key and Count must agree with what LineFields::SplitUnits,
+// the reference splitter, makes of the line.
 class LineShape {
  public:
   LineShape(LineFields& fields, std::string_view run, std::size_t pos)
@@ -204,6 +208,17 @@ struct ReadRow {
   int maxN;
   void (*apply)(TJGdata& g, const Fields& f);
   RowCount count{};
+};
+
+// The splitters of a line one by one, for the tests that hold each of them to the
+// reference.
+struct TJGdataAccess::Splitters {
+  // The reference splitter on a line of bytes, each taken as a character.
+  static void Reference(LineFields& f, std::string_view bytes) {
+    f.SplitUnits(bytes.data(), bytes.data() + bytes.size());
+  }
+  // The 16-byte split alone: false where it leaves the line to the reference.
+  static bool InPlace(LineFields& f, std::string_view bytes) { return f.SplitInPlace(bytes); }
 };
 
 struct TJGdataAccess::EntityRows {

@@ -41,24 +41,25 @@ TEST(DialogDesign, MarkerListsHoldTwelveItemsWithTheTriangleTwice) {
   }
 }
 
+// Every input control, the chain's own among them, starts as its design says: its
+// text, its selection, unchecked.
 TEST(DialogDesign, ValuesStartAtTheDesignedContent) {
   app_test::Dialog d;
   const app::DialogModel& m = d.model;
-  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox1), 0);
-  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox2), 0);
-  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox3), -1);
-  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox4), 3);
-  EXPECT_EQ(m.ItemIndex(ControlId::ComboBox5), 2);
-  EXPECT_EQ(m.ItemIndex(ControlId::RadioGroup1), 0);
-  EXPECT_EQ(m.ItemIndex(ControlId::RadioGroup2), 0);
-  const std::pair<ControlId, std::u16string_view> texts[] = {
-      {ControlId::Edit1, u"1"}, {ControlId::Edit2, u""},  {ControlId::Edit3, u""},
-      {ControlId::Edit4, u"0.5"}, {ControlId::Edit5, u"2"}, {ControlId::Edit6, u"2"},
-      {ControlId::Edit7, u"3"}, {ControlId::Edit8, u"15"}, {ControlId::Edit9, u"2"}};
-  for (auto [id, text] : texts) EXPECT_TRUE(m.Text(id) == text) << app::DesignOf(id).name;
-  for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2, ControlId::CheckBox3,
-                       ControlId::CheckBox4})
-    EXPECT_FALSE(m.Checked(id));
+  for (const app::ControlDesign& c : app::InputControls()) {
+    switch (c.kind) {
+      case ControlKind::Edit:
+        EXPECT_TRUE(m.Text(c.id) == c.text) << c.name;
+        break;
+      case ControlKind::CheckBox:
+        EXPECT_FALSE(m.Checked(c.id)) << c.name;
+        break;
+      case ControlKind::DropDown:
+      case ControlKind::RadioGroup:
+        EXPECT_EQ(m.ItemIndex(c.id), c.itemIndex) << c.name;
+        break;
+    }
+  }
 }
 
 // The style list is filled at run time, so its selection rule counts its current items.
